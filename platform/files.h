@@ -1,0 +1,69 @@
+#pragma once
+// DOS files on the host. Screens name files by DOS paths ("A:\DATA\DEMO1.QD3");
+// drives map to host directories (VELNA_DRIVES), every path component is
+// resolved case-insensitively, and host names that do not fit 8.3 are shown
+// under stable aliases. Every failure is a DosError, never an exception.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dos_error.h"
+
+enum class FileMode { Input, Output, Append };
+
+using FileHandle = int;
+constexpr FileHandle NO_FILE = -1;
+
+DosError file_open(FileHandle& handle, const std::string& dos_path, FileMode mode);
+DosError file_close(FileHandle handle);
+void file_close_all();
+// LINE INPUT#: one line without its CR LF or LF.
+DosError file_read_line(FileHandle handle, std::string& line);
+// INPUT#: one comma-separated item. Quoted items may hold commas; bare items
+// end at a comma or the line end and lose their surrounding blanks.
+DosError file_input_string(FileHandle handle, std::string& item);
+// INPUT# into a numeric variable; text that is not a number reads as 0.
+DosError file_input_number(FileHandle handle, double& value);
+bool file_eof(FileHandle handle);
+
+struct FileItem {
+    bool quoted = false;  // strings are written in double quotes
+    std::string text;
+};
+// WRITE#: items separated by commas, then CR LF.
+DosError file_write_items(FileHandle handle, const std::vector<FileItem>& items);
+// PRINT#: a plain line followed by CR LF.
+DosError file_write_line(FileHandle handle, const std::string& line);
+
+DosError file_delete(const std::string& dos_path);
+DosError file_rename(const std::string& from_dos_path, const std::string& to_dos_path);
+DosError dir_make(const std::string& dos_path);
+// Makes a directory the current one of its drive; a path with only a drive
+// ("B:") makes that drive the current drive.
+DosError dir_change(const std::string& dos_path);
+// "A:\DATA" style current directory of a drive letter ('A'..'Z', 0 = current).
+std::string dir_current(char drive = 0);
+char drive_current();
+
+enum : uint8_t { ATTR_READ_ONLY = 0x01, ATTR_HIDDEN = 0x02, ATTR_SYSTEM = 0x04, ATTR_DIRECTORY = 0x10, ATTR_ARCHIVE = 0x20 };
+
+struct DirEntry {
+    std::string name;  // DOS form, upper case, 8.3 or an alias
+    uint64_t size_bytes = 0;
+    int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    uint8_t attributes = 0;
+};
+// Entries matching a DOS pattern such as "A:\DATA\*.QD3" (no "." or "..").
+DosError dir_list(const std::string& dos_pattern, std::vector<DirEntry>& entries);
+DosError disk_free(char drive, uint64_t& free_bytes);
+
+// Host path of a DOS path, resolving existing components case-insensitively
+// and aliases; the last component may not exist yet.
+DosError dos_to_host(const std::string& dos_path, std::string& host_path);
+// DOS path of a host path through the drive map, with aliases where needed;
+// empty when no drive covers it.
+std::string host_to_dos(const std::string& host_path);
+// Drive map from VELNA_DRIVES ("A=/home/u/data;C=/") or the default.
+void drives_configure(const std::string& velna_drives, const std::string& start_directory);
+bool drive_mapped(char drive);

@@ -1,0 +1,18 @@
+#pragma once
+// The printer as a byte sink. Raw bytes and text lines reach it in program
+// order. Where the bytes go is chosen by VELNA_PRINTER.
+
+#include <string>
+#include <string_view>
+
+#include "platform/dos_error.h"
+
+// A print job runs from its start sequence to its end; without a configured
+// sink each job goes to its own file in the temporary directory.
+void printer_job_begin();
+void printer_job_end();
+DosError printer_write(std::string_view bytes);
+// Writes text preceded by (column - 1) spaces, then CR LF.
+DosError printer_text_line(std::string_view text, int column = 1);
+// Longer lines are broken by the channel; 160 never breaks a line.
+void printer_set_width(int characters);

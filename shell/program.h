@@ -1,0 +1,3 @@
+#pragma once
+// The program as the machine runs it: start-up, then the main loop.
+void ProgramMain();
