@@ -39,4 +39,6 @@ enum class DosError : int16_t {
 // Maps a host errno value to the number a DOS program would have seen.
 DosError dosErrorFromErrno(int errno_value);
 
-inline int16_t dosErrorNumber(DosError e) { return static_cast<int16_t>(e); }
+inline int16_t dosErrorNumber(DosError e) {
+    return static_cast<int16_t>(e);
+}

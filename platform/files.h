@@ -46,7 +46,13 @@ DosError dir_change(const std::string& dos_path);
 std::string dir_current(char drive = 0);
 char drive_current();
 
-enum : uint8_t { ATTR_READ_ONLY = 0x01, ATTR_HIDDEN = 0x02, ATTR_SYSTEM = 0x04, ATTR_DIRECTORY = 0x10, ATTR_ARCHIVE = 0x20 };
+enum : uint8_t {
+    ATTR_READ_ONLY = 0x01,
+    ATTR_HIDDEN = 0x02,
+    ATTR_SYSTEM = 0x04,
+    ATTR_DIRECTORY = 0x10,
+    ATTR_ARCHIVE = 0x20
+};
 
 struct DirEntry {
     std::string name;  // DOS form, upper case, 8.3 or an alias

@@ -1,4 +1,6 @@
 #include "platform/machine.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) { return platform_main(argc, argv, &ProgramMain); }
+int main(int argc, char** argv) {
+    return platform_main(argc, argv, &ProgramMain);
+}
