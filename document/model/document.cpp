@@ -1,0 +1,70 @@
+#include "document/model/document.h"
+
+#include <cstdint>
+#include <string>
+
+Document doc;
+
+float& SeriesStats::value(int kind) {
+    switch (kind) {
+        case 1:
+            return minY;
+        case 2:
+            return maxY;
+        case 3:
+            return meanY;
+        case 4:
+            return sdY;
+        case 5:
+            return minX;
+        default:
+            return maxX;
+    }
+}
+
+float SeriesStats::value(int kind) const {
+    return const_cast<SeriesStats*>(this)->value(kind);
+}
+
+text12 defaultItemName(int storageColumn) {
+    if (storageColumn == 0) {
+        return text12("     X");
+    }
+    return text12("    Y " + std::to_string(storageColumn));
+}
+
+Document::Document() {
+    dataTable.assign(1, TableRow{});
+    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
+        columnOrder[k] = static_cast<int16_t>(k);
+        itemNames[k] = defaultItemName(k);
+    }
+    // The styles a new document starts with: each series its own marker and
+    // dash, the last one thin and solid so that six lines stay apart.
+    for (int s = 1; s <= MAX_SERIES; ++s) {
+        SeriesStyle& style = seriesStyle[s];
+        style.marker = static_cast<int16_t>(s);
+        style.lineStyle = static_cast<int16_t>(s == MAX_SERIES ? 1 : s);
+        style.lineWidth = static_cast<int16_t>(s == MAX_SERIES ? 1 : 2);
+    }
+    bestFormula.fill(1);
+}
+
+void resizeTable(int rows, Document& d) {
+    // The row count is an int16 everywhere, so the table never outgrows it.
+    if (rows < 0) {
+        rows = 0;
+    } else if (rows > INT16_MAX) {
+        rows = INT16_MAX;
+    }
+    d.rowCount = static_cast<int16_t>(rows);
+    d.dataTable.assign(static_cast<std::size_t>(rows) + 1, TableRow{});
+}
+
+float& logicalCell(int row, int k, Document& d) {
+    return d.dataTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(d.columnOrder[k])];
+}
+
+text12& logicalName(int k, Document& d) {
+    return d.itemNames[static_cast<std::size_t>(d.columnOrder[k])];
+}

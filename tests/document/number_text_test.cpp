@@ -1,0 +1,97 @@
+#include "document/model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct FloatCase {
+    float value;
+    const char* text;
+};
+
+TEST(NumberText, Float32Texts) {
+    const FloatCase cases[] = {
+        {0.0f, " 0"},
+        {-0.0f, " 0"},
+        {0.5f, " .5"},
+        {-0.025f, "-.025"},
+        {1.0f, " 1"},
+        {-1.0f, "-1"},
+        {1.5f, " 1.5"},
+        {100.0f, " 100"},
+        {0.1f, " .1"},
+        {1234567.0f, " 1234567"},
+        {9999999.0f, " 9999999"},
+        {12345678.0f, " 1.234568E+07"},
+        {1e7f, " 1E+07"},
+        {1e8f, " 1E+08"},
+        {-1.234567e12f, "-1.234567E+12"},
+        {1.0f / 3.0f, " .3333333"},
+        {2.0f / 3.0f, " .6666667"},
+        {1.0f / 300.0f, " 3.333333E-03"},
+        {0.001f, " .001"},
+        {1e-7f, " .0000001"},
+        {1.5e-7f, " 1.5E-07"},
+        {1e-8f, " 1E-08"},
+        {123.4567f, " 123.4567"},
+        {123.45678f, " 123.4568"},
+        {3.4e38f, " 3.4E+38"},
+        {-1.175494e-38f, "-1.175494E-38"},
+    };
+    for (const FloatCase& c : cases) {
+        EXPECT_EQ(numberText(c.value), c.text) << "value " << c.value;
+    }
+}
+
+struct DoubleCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumberText, Float64TextsUseTheLetterD) {
+    const DoubleCase cases[] = {
+        {0.0, " 0"},
+        {0.5, " .5"},
+        {-0.025, "-.025"},
+        {0.1, " .1"},
+        {1e-20, " 1D-20"},
+        {1.0 / 3.0, " .3333333333333333"},
+        {1234567890123456.0, " 1234567890123456"},
+        {1e16, " 1D+16"},
+        {-2.5e300, "-2.5D+300"},
+        {1.23456789, " 1.23456789"},
+        {0.1f, " .1000000014901161"},  // a float32 widened shows its binary value
+    };
+    for (const DoubleCase& c : cases) {
+        EXPECT_EQ(numberText(c.value), c.text) << "value " << c.value;
+    }
+}
+
+TEST(NumberText, IntegersAndFileForm) {
+    EXPECT_EQ(numberText(0), " 0");
+    EXPECT_EQ(numberText(500), " 500");
+    EXPECT_EQ(numberText(-12), "-12");
+    EXPECT_EQ(fileNumberText(0.5f), ".5");
+    EXPECT_EQ(fileNumberText(-0.025f), "-.025");
+    EXPECT_EQ(fileNumberText(1e8f), "1E+08");
+    EXPECT_EQ(fileNumberText(1e-20), "1D-20");
+    EXPECT_EQ(fileNumberText(0.0f), "0");
+}
+
+// A float32 has more than seven digits of precision, so any number typed
+// with up to seven significant digits comes back from its text unchanged;
+// the data file relies on this.
+TEST(NumberText, TypedValuesReadBackToTheSameFloat) {
+    const char* typed[] = {"1.234567",     "9.999999",     "8388607",       "9999998",  "0.1234567",
+                           "1.000001E-30", "3.402823E+38", "-7.654321E-05", "299792.5", "1.175494E-38"};
+    for (const char* t : typed) {
+        const float v = std::strtof(t, nullptr);
+        const std::string text = numberText(v);
+        EXPECT_EQ(std::strtof(text.c_str(), nullptr), v) << t << " -> " << text;
+    }
+}
+
+}  // namespace
