@@ -10,6 +10,10 @@ constexpr int GFX_HEIGHT_DOTS = 400;
 constexpr int GFX_PLANE_BYTES_PER_ROW = 80;
 constexpr uint16_t GFX_SOLID = 0xFFFF;
 
+// Power-on state: both pages colour 0, the default palette, no clipping
+// rectangle and no world window.
+void gfx_reset();
+
 enum class LineKind { Line, Box, FilledBox };
 enum class PutMode { Replace, Or, Xor };
 

@@ -1,0 +1,86 @@
+#pragma once
+// The state of the graphics plane shared by the files that draw on it. Only
+// platform/graphics*.cpp include this; everyone else uses graphics.h.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/graphics.h"
+
+namespace gfx_detail {
+
+constexpr int PLANE_DOTS = GFX_WIDTH_DOTS * GFX_HEIGHT_DOTS;
+using Page = std::array<uint8_t, PLANE_DOTS>;
+
+// Device coordinates are 64-bit so that far-off world coordinates and long
+// lines never overflow before they are clipped.
+struct Dot {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// Inclusive rectangle; empty when right < left or bottom < top.
+struct Rect {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = -1;
+    int64_t bottom = -1;
+    bool empty() const { return right < left || bottom < top; }
+    bool contains(int64_t x, int64_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+struct World {
+    bool active = false;
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+};
+
+struct GfxState {
+    std::array<Page, 2> pages{};
+    std::array<int, 16> palette{};
+    Rect view{0, 0, GFX_WIDTH_DOTS - 1, GFX_HEIGHT_DOTS - 1};  // as given, normalised
+    Rect clip{0, 0, GFX_WIDTH_DOTS - 1, GFX_HEIGHT_DOTS - 1};  // view within the plane
+    World world;
+    uint64_t generation = 0;
+    bool changed = false;  // page 0 or the palette changed since generation was read
+};
+
+GfxState& state();
+int default_palette_value(int index);
+
+inline uint8_t* shown_page() {
+    return state().pages[0].data();
+}
+inline void mark_changed() {
+    state().changed = true;
+}
+inline uint8_t colour_index(int colour) {
+    return static_cast<uint8_t>(colour & 15);
+}
+
+// Sets one dot of page 0 when it lies inside the clipping rectangle.
+inline void plot(int64_t x, int64_t y, uint8_t colour) {
+    GfxState& g = state();
+    if (!g.clip.contains(x, y)) return;
+    g.pages[0][static_cast<size_t>(y * GFX_WIDTH_DOTS + x)] = colour;
+    g.changed = true;
+}
+
+// Maps a drawing coordinate through the world window onto the device.
+Dot to_device(double x, double y);
+// Device dots per world unit horizontally (1 without a window).
+double horizontal_scale();
+// Rounds half to even and keeps the value in a range that stays far from
+// overflow yet far outside the plane.
+int64_t round_coordinate(double value);
+
+// Draws the dots of a line from a to b in Bresenham order, dot i taking bit
+// (15 - (phase + i) % 16) of style. With include_end false the dot at b is
+// left for the next edge. Returns the number of dots the line has, so that a
+// caller can continue the pattern.
+int64_t draw_segment(Dot a, Dot b, uint8_t colour, uint16_t style, int64_t phase, bool include_end);
+
+}  // namespace gfx_detail
