@@ -27,10 +27,12 @@ struct GfxImage {
 };
 GfxImage gfx_image_make(int width_dots, int height_dots);
 void gfx_image_set(GfxImage& image, int x, int y, int colour);
+// Colour of a dot of the image; -1 outside it.
 int gfx_image_get(const GfxImage& image, int x, int y);
 
 // 12-bit colour, one hex digit each of green, red and blue (&HGRB).
 void gfx_palette(int index, int grb);
+// -1 for an index outside 0-15.
 int gfx_palette_value(int index);
 
 // The second point is absolute, or relative to the first when relative is set.
@@ -40,7 +42,8 @@ void gfx_pset(int x, int y, int colour);
 // Colour of one dot; -1 outside the clipping rectangle.
 int gfx_point(int x, int y);
 // Angles in radians as in BASIC; a full circle when start == end == 0.
-// aspect scales the vertical radius.
+// aspect scales the vertical radius. A negative angle also draws a line from
+// that end of the arc to the centre.
 void gfx_circle(int cx, int cy, int radius, int colour, double start_rad = 0.0, double end_rad = 0.0,
                 double aspect = 1.0);
 void gfx_paint(int x, int y, int paint_colour, int boundary_colour);
@@ -53,9 +56,13 @@ int gfx_put_char(int x, int y, uint16_t sjis_code, int colour);
 // unless a world window is set (the logo is drawn that way).
 void gfx_view(int x1, int y1, int x2, int y2);
 void gfx_view_reset();
-// World coordinates (wx1, wy1)-(wx2, wy2) mapped onto the current view.
+// World coordinates (wx1, wy1)-(wx2, wy2) mapped onto the current view, the
+// first corner at its top-left, halves rounding to even; the radius of a
+// circle scales with the horizontal factor. gfx_view_reset ends the window
+// too; a window without width or height is ignored.
 void gfx_window(double wx1, double wy1, double wx2, double wy2);
 void gfx_window_reset();
+// Clears the shown page; the copy on page 1 stays.
 void gfx_clear_all();
 void gfx_clear_view();
 
