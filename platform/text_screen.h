@@ -61,3 +61,7 @@ const TextCell& console_cell(int row, int col);
 
 // Counts changes so front ends can tell when the picture must be redrawn.
 uint64_t console_generation();
+
+// Power-on state: 25 lines, all blank in colour 7, whole-screen window,
+// cursor hidden at 1,1 with scan lines 0 to 15.
+void text_screen_reset();
