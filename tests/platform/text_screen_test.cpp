@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/graphics.h"
+
 namespace {
 
 class TextScreen : public ::testing::Test {
@@ -231,6 +233,26 @@ TEST_F(TextScreen, ClearingTheWindowLeavesOtherLines) {
     EXPECT_EQ(console_window_bottom(), 25);
     console_clear(ClearKind::TextWindow);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(row_text(row), std::string(80, ' '));
+}
+
+TEST_F(TextScreen, ClearingTextAndGraphicsClearsBoth) {
+    gfx_reset();
+    gfx_pset(320, 200, 5);
+    mark_lines();
+    console_text_window(2, 3);
+    console_clear(ClearKind::TextAndGraphics);
+    EXPECT_EQ(gfx_point(320, 200), 0);
+    EXPECT_EQ(row_text(2, 1, 2), "  ");
+    EXPECT_EQ(row_text(4, 1, 2), "L4");
+    gfx_reset();
+}
+
+TEST_F(TextScreen, ClearingTextLeavesTheGraphics) {
+    gfx_reset();
+    gfx_pset(10, 10, 3);
+    console_clear(ClearKind::TextWindow);
+    EXPECT_EQ(gfx_point(10, 10), 3);
+    gfx_reset();
 }
 
 TEST_F(TextScreen, TwentyLineLayout) {
