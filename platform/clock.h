@@ -23,3 +23,10 @@ std::string system_date_text();
 int64_t clock_now_seconds();
 
 void beep();
+
+// Runs the handler when the minute has changed and the event is enabled. The
+// keyboard calls it after each poll, wait and sleep step, once the front end
+// has had its turn; a handler running already is not started again.
+void clock_deliver_due();
+// No handler, event disabled.
+void clock_reset();

@@ -1,0 +1,147 @@
+#include "platform/compose.h"
+
+#include <array>
+
+#include "platform/font.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+
+namespace {
+// The text colours of the machine are full-intensity primaries, independent
+// of the graphics palette.
+constexpr std::array<uint32_t, 8> TEXT_COLOURS = {0x000000, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                                  0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+constexpr int CELL_WIDTH_DOTS = 8;
+
+std::array<uint32_t, 16> palette_rgb() {
+    std::array<uint32_t, 16> rgb{};
+    for (int i = 0; i < 16; ++i) {
+        const int grb = gfx_palette_value(i);
+        const uint32_t green = static_cast<uint32_t>((grb >> 8) & 15) * 17;
+        const uint32_t red = static_cast<uint32_t>((grb >> 4) & 15) * 17;
+        const uint32_t blue = static_cast<uint32_t>(grb & 15) * 17;
+        rgb[static_cast<size_t>(i)] = red << 16 | green << 8 | blue;
+    }
+    return rgb;
+}
+
+void compose_graphics(uint32_t* pixels) {
+    const std::array<uint32_t, 16> rgb = palette_rgb();
+    const uint8_t* dots = gfx_pixels();
+    const int count = GFX_WIDTH_DOTS * GFX_HEIGHT_DOTS;
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = rgb[dots[i] & 15];
+    }
+}
+
+// One character laid over the graphics: where a dot of the mask is set the
+// text colour shows, elsewhere the graphics stay.
+struct CellPaint {
+    int x_dots = 0;
+    int y_dots = 0;
+    int width_dots = CELL_WIDTH_DOTS;  // 8, or 16 for a two-byte character
+    uint32_t colour = 0;
+    const uint8_t* rows = nullptr;  // glyph rows, nullptr when the cell is hidden
+    int row_bytes = 1;
+    bool reverse = false;
+    int cursor_from_dots = 0;  // dots of the mask the cursor inverts
+    int cursor_to_dots = 0;
+    int cursor_first_line = 0;
+    int cursor_last_line = -1;
+};
+
+uint32_t mask_row(const CellPaint& cell, int line) {
+    uint32_t bits = 0;
+    if (cell.rows != nullptr && line < FONT_HEIGHT_DOTS) {
+        for (int b = 0; b < cell.row_bytes; ++b) {
+            bits = bits << 8 | cell.rows[line * cell.row_bytes + b];
+        }
+        // A glyph narrower or wider than its cells is drawn from the left.
+        if (cell.row_bytes * 8 > cell.width_dots) {
+            bits >>= cell.row_bytes * 8 - cell.width_dots;
+        } else {
+            bits <<= cell.width_dots - cell.row_bytes * 8;
+        }
+    }
+    const uint32_t all = (1u << cell.width_dots) - 1;
+    if (cell.reverse) {
+        bits = ~bits & all;
+    }
+    if (line >= cell.cursor_first_line && line <= cell.cursor_last_line) {
+        for (int dot = cell.cursor_from_dots; dot < cell.cursor_to_dots; ++dot) {
+            bits ^= 1u << (cell.width_dots - 1 - dot);
+        }
+    }
+    return bits;
+}
+
+void paint_cell(uint32_t* pixels, const CellPaint& cell, int height_dots) {
+    for (int line = 0; line < height_dots; ++line) {
+        uint32_t bits = mask_row(cell, line);
+        if (bits == 0) {
+            continue;
+        }
+        uint32_t* row = pixels + (cell.y_dots + line) * GFX_WIDTH_DOTS + cell.x_dots;
+        for (int dot = cell.width_dots - 1; dot >= 0 && bits != 0; --dot, bits >>= 1) {
+            if (bits & 1u) {
+                row[dot] = cell.colour;
+            }
+        }
+    }
+}
+
+uint16_t cell_code(int row, int col, int& width_cells) {
+    const TextCell& cell = console_cell(row, col);
+    width_cells = 1;
+    if (cell.half == CellHalf::Lead && col < CONSOLE_COLUMNS) {
+        const TextCell& trail = console_cell(row, col + 1);
+        if (trail.half == CellHalf::Trail) {
+            width_cells = 2;
+            return static_cast<uint16_t>(cell.byte << 8 | trail.byte);
+        }
+    }
+    return cell.byte;
+}
+
+void compose_text_row(uint32_t* pixels, int row, bool blink_on, const CursorState& cursor) {
+    const int height_dots = console_line_height_dots();
+    const bool cursor_here = cursor.visible && blink_on && cursor.row == row;
+    for (int col = 1; col <= CONSOLE_COLUMNS;) {
+        int width_cells = 1;
+        const uint16_t code = cell_code(row, col, width_cells);
+        const int colour_code = console_cell(row, col).colour;
+        CellPaint paint;
+        paint.x_dots = (col - 1) * CELL_WIDTH_DOTS;
+        paint.y_dots = (row - 1) * height_dots;
+        paint.width_dots = width_cells * CELL_WIDTH_DOTS;
+        paint.colour = TEXT_COLOURS[static_cast<size_t>(colour_code & 7)];
+        paint.reverse = (colour_code & 8) != 0;
+        // Blinking text in its dark phase leaves its cell to the graphics.
+        const bool hidden = (colour_code & 16) != 0 && !blink_on;
+        if (hidden) {
+            paint.reverse = false;
+        } else {
+            const Glyph glyph = font_glyph(code);
+            paint.rows = glyph.rows;
+            paint.row_bytes = glyph.width_dots / 8;
+        }
+        if (cursor_here && cursor.col >= col && cursor.col < col + width_cells) {
+            paint.cursor_from_dots = (cursor.col - col) * CELL_WIDTH_DOTS;
+            paint.cursor_to_dots = paint.cursor_from_dots + CELL_WIDTH_DOTS;
+            paint.cursor_first_line = cursor.first_line;
+            paint.cursor_last_line = cursor.last_line;
+        }
+        paint_cell(pixels, paint, height_dots);
+        col += width_cells;
+    }
+}
+}  // namespace
+
+void compose_picture(uint32_t* pixels, bool blink_on) {
+    compose_graphics(pixels);
+    const CursorState cursor = console_cursor();
+    const int lines = console_lines();
+    for (int row = 1; row <= lines; ++row) {
+        compose_text_row(pixels, row, blink_on, cursor);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The options that belong to the platform: every argument beginning with
+// "--". The rest is the program's own command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PlatformOptions {
+    bool headless = false;
+    std::optional<std::string> keys;       // --keys=SCRIPT
+    std::optional<std::string> keys_file;  // --keys-file=FILE
+    std::string snap_prefix;               // --snap=PREFIX
+    std::optional<int64_t> start_seconds;  // --time=YYYY-MM-DDTHH:MM:SS
+    std::string trace_path;                // --trace=FILE
+    std::optional<int> scale;              // --scale=N
+    std::vector<std::string> program_args;
+    std::string error;  // empty when every platform option was understood
+};
+
+PlatformOptions parse_platform_options(const std::vector<std::string>& args);
+
+// Local time "YYYY-MM-DDTHH:MM:SS" as seconds since the epoch; nothing for
+// text that is not such a time or names a time that does not exist.
+std::optional<int64_t> parse_local_time(const std::string& text);
+// A window scale factor "1" to "8".
+std::optional<int> parse_scale(const std::string& text);

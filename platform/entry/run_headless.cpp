@@ -1,0 +1,93 @@
+#include "platform/entry/run_headless.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/headless/headless_front_end.h"
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using TraceFile = std::unique_ptr<std::FILE, FileCloser>;
+
+bool fail(const std::string& message) {
+    std::fprintf(stderr, "velna: %s\n", message.c_str());
+    return false;
+}
+
+// The file's script comes first, then that of --keys, so a shared file of
+// keys can be followed by the keys of one run.
+bool read_script(const PlatformOptions& options, std::string& script) {
+    if (options.keys_file) {
+        std::ifstream in(*options.keys_file, std::ios::binary);
+        if (!in) {
+            return fail("cannot read the key file " + *options.keys_file);
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = text.str() + "\n";
+    }
+    if (options.keys) {
+        script += *options.keys;
+    }
+    return true;
+}
+
+bool set_up(const PlatformOptions& options, HeadlessSetup& setup, TraceFile& trace) {
+    std::string script;
+    if (!read_script(options, script)) {
+        return false;
+    }
+    KeyScript parsed = parse_key_script(script);
+    if (!parsed.error.empty()) {
+        return fail("key script: " + parsed.error);
+    }
+    if (!options.trace_path.empty()) {
+        trace.reset(std::fopen(options.trace_path.c_str(), "w"));
+        if (!trace) {
+            return fail("cannot write the trace " + options.trace_path);
+        }
+    }
+    setup.tokens = std::move(parsed.tokens);
+    setup.snap_prefix = options.snap_prefix;
+    setup.start_seconds = options.start_seconds.value_or(static_cast<int64_t>(std::time(nullptr)));
+    setup.trace = trace.get();
+    return true;
+}
+}  // namespace
+
+int run_program(ProgramEntry program) {
+    try {
+        program();
+    } catch (const ProgramEnded& ended) {
+        return ended.exit_status;
+    } catch (const ScriptEnded& ended) {
+        return ended.exit_status;
+    }
+    return 0;
+}
+
+int run_headless(ProgramEntry program, const PlatformOptions& options) {
+    HeadlessSetup setup;
+    TraceFile trace;
+    if (!set_up(options, setup, trace)) {
+        return 2;
+    }
+    HeadlessFrontEnd front_end(std::move(setup));
+    machine_set_front_end(&front_end);
+    machine_reset();
+    int status = 0;
+    try {
+        status = run_program(program);
+        front_end.snap("end");
+    } catch (...) {
+        machine_set_front_end(nullptr);
+        throw;
+    }
+    machine_set_front_end(nullptr);
+    return front_end.failed() ? 2 : status;
+}

@@ -1,0 +1,11 @@
+#include "platform/machine.h"
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+
+// Every subsystem back to the state of a machine just switched on, so that a
+// run, or a test, starts from the same machine each time.
+void machine_reset() {
+    key_clear_queue();
+    clock_reset();
+}
