@@ -1,0 +1,99 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+class BinaryRun : public ::testing::Test {
+protected:
+    BinaryRun() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velna-e2e-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            dir_ = pattern;
+        }
+    }
+    ~BinaryRun() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // Exit status of the program, -1 when it did not exit normally.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), VELNA_BINARY);
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string errors = (dir_ / "stderr.txt").string();
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, VELNA_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            return -1;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string prefix() const { return (dir_ / "snap-").string(); }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(BinaryRun, HeadlessRunEndsWithStatusAndEndSnap) {
+    ASSERT_EQ(run({"--headless", "--snap=" + prefix(), "--keys=ESC", "--time=2000-01-02T03:04:05"}), 0)
+        << read("stderr.txt");
+    const std::string text = read("snap-end.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+    const std::string attributes = read("snap-end.attr.txt");
+    EXPECT_NE(attributes.find("\ncursor "), std::string::npos);
+    const std::string png = read("snap-end.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The IHDR chunk: width and height as big-endian 32-bit numbers.
+    const auto be32 = [&](size_t at) {
+        return static_cast<uint32_t>(
+            static_cast<uint8_t>(png[at]) << 24 | static_cast<uint8_t>(png[at + 1]) << 16 |
+            static_cast<uint8_t>(png[at + 2]) << 8 | static_cast<uint8_t>(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 640u);
+    EXPECT_EQ(be32(20), 400u);
+}
+
+TEST_F(BinaryRun, BadPlatformOptionsExitTwoWithAOneLineMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--keys=NOSUCHKEY"},
+        {"--headless", "--time=yesterday"},
+        {"--keys=F1"},
+        {"--frobnicate"},
+    };
+    for (const auto& args : bad) {
+        EXPECT_EQ(run(args), 2) << args.back();
+        const std::string message = read("stderr.txt");
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_TRUE(message.starts_with("velna: ")) << message;
+    }
+}
+
+}  // namespace
