@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include "platform/clock.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 // Every subsystem back to the state of a machine just switched on, so that a
@@ -8,4 +9,5 @@
 void machine_reset() {
     key_clear_queue();
     clock_reset();
+    gfx_reset();
 }
