@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/text_screen.h"
 
 // Every subsystem back to the state of a machine just switched on, so that a
 // run, or a test, starts from the same machine each time.
@@ -10,4 +11,5 @@ void machine_reset() {
     key_clear_queue();
     clock_reset();
     gfx_reset();
+    text_screen_reset();
 }
