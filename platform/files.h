@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos_error.h"
@@ -60,7 +61,9 @@ struct DirEntry {
     int year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     uint8_t attributes = 0;
 };
-// Entries matching a DOS pattern such as "A:\DATA\*.QD3" (no "." or "..").
+// Entries matching a DOS pattern such as "A:\DATA\*.QD3" (no "." or "..",
+// and no hidden host entries, whose names begin with a point), in the order
+// of their host names.
 DosError dir_list(const std::string& dos_pattern, std::vector<DirEntry>& entries);
 DosError disk_free(char drive, uint64_t& free_bytes);
 
@@ -70,6 +73,19 @@ DosError dos_to_host(const std::string& dos_path, std::string& host_path);
 // DOS path of a host path through the drive map, with aliases where needed;
 // empty when no drive covers it.
 std::string host_to_dos(const std::string& host_path);
-// Drive map from VELNA_DRIVES ("A=/home/u/data;C=/") or the default.
+// Drive map from VELNA_DRIVES ("A=/home/u/data;C=/") or the default (A: the
+// start directory, C: "/"); relative host paths count from the start
+// directory. Without a call the map is taken from the environment on first
+// use. Unmapped letters up to the last mapped drive fail like empty floppy
+// drives (71); letters beyond it do not exist (68).
 void drives_configure(const std::string& velna_drives, const std::string& start_directory);
 bool drive_mapped(char drive);
+// Power-on state of the files: all closed, drive A: current, every current
+// directory the root. The drive map stays.
+void files_reset();
+
+// BASIC's decimal reading of a text: blanks, an optional sign, digits with an
+// optional point and an optional exponent introduced by E or D; anything
+// after the number is ignored and text without a number reads as 0. A number
+// too large for a double is an overflow and leaves value 0.
+DosError dos_number_from_text(std::string_view text, double& value);

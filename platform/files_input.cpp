@@ -1,0 +1,126 @@
+#include "platform/files_input.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cmath>
+
+#include "platform/files.h"
+
+namespace {
+
+constexpr int kCr = '\r';
+constexpr int kLf = '\n';
+
+bool is_blank(int c) {
+    return c == ' ' || c == '\t';
+}
+
+// Takes the line end at the reader's position, if any; true when there was one.
+bool take_line_end(ByteReader& reader) {
+    if (reader.peek() == kLf) {
+        reader.get();
+        return true;
+    }
+    if (reader.peek() == kCr) {
+        reader.get();
+        if (reader.peek() == kLf) reader.get();
+        return true;
+    }
+    return false;
+}
+
+// Takes the comma or line end after an item; true when it was a comma.
+bool take_delimiter(ByteReader& reader) {
+    if (reader.peek() == ',') {
+        reader.get();
+        return true;
+    }
+    take_line_end(reader);
+    return false;
+}
+
+bool at_delimiter(ByteReader& reader) {
+    const int c = reader.peek();
+    return c < 0 || c == ',' || c == kCr || c == kLf;
+}
+
+// A quoted item ends at its closing quote; an unclosed quote ends at the
+// line end, so that one stray quote cannot swallow the rest of the file.
+void read_quoted(ByteReader& reader, std::string& item) {
+    reader.get();
+    while (reader.peek() >= 0 && reader.peek() != '"' && reader.peek() != kCr && reader.peek() != kLf) {
+        item += static_cast<char>(reader.get());
+    }
+    if (reader.peek() == '"') reader.get();
+    while (!at_delimiter(reader)) reader.get();
+}
+
+void read_bare(ByteReader& reader, std::string& item) {
+    while (!at_delimiter(reader)) item += static_cast<char>(reader.get());
+    while (!item.empty() && is_blank(static_cast<unsigned char>(item.back()))) item.pop_back();
+}
+
+}  // namespace
+
+DosError read_line(ByteReader& reader, std::string& line) {
+    line.clear();
+    if (reader.peek() < 0) return DosError::InputPastEnd;
+    while (reader.peek() >= 0 && reader.peek() != kCr && reader.peek() != kLf) {
+        line += static_cast<char>(reader.get());
+    }
+    take_line_end(reader);
+    return DosError::None;
+}
+
+DosError read_item(ByteReader& reader, bool& after_comma, std::string& item) {
+    item.clear();
+    while (is_blank(reader.peek())) reader.get();
+    if (reader.peek() < 0 && !after_comma) return DosError::InputPastEnd;
+    if (reader.peek() == '"') {
+        read_quoted(reader, item);
+    } else {
+        read_bare(reader, item);
+    }
+    after_comma = take_delimiter(reader);
+    return DosError::None;
+}
+
+DosError dos_number_from_text(std::string_view text, double& value) {
+    value = 0.0;
+    size_t pos = 0;
+    while (pos < text.size() && is_blank(static_cast<unsigned char>(text[pos]))) ++pos;
+    std::string number;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        if (text[pos] == '-') number += '-';
+        ++pos;
+    }
+    auto is_digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    size_t digits = 0;
+    for (; is_digit(pos); ++pos, ++digits) number += text[pos];
+    if (pos < text.size() && text[pos] == '.') {
+        number += '.';
+        for (++pos; is_digit(pos); ++pos, ++digits) number += text[pos];
+    }
+    if (digits == 0) return DosError::None;
+    const bool exponent_mark =
+        pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd');
+    if (exponent_mark) {
+        size_t at = pos + 1;
+        std::string exponent = "e";
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) exponent += text[at++];
+        if (is_digit(at)) {
+            for (; is_digit(at); ++at) exponent += text[at];
+            number += exponent;
+        }
+    }
+    // The C locale keeps the point the decimal mark whatever the host uses.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    errno = 0;
+    const double parsed = strtod_l(number.c_str(), nullptr, c_locale);
+    if (errno == ERANGE && std::isinf(parsed)) return DosError::Overflow;
+    // Values too small for a double read as zero, as they did in BASIC.
+    value = std::isfinite(parsed) ? parsed : 0.0;
+    return DosError::None;
+}
