@@ -3,10 +3,6 @@
 #include <array>
 #include <set>
 
-bool sjis_is_lead(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 namespace {
 
 bool sjis_is_trail(unsigned char byte) {

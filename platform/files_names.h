@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// First byte of a two-byte Shift-JIS character. Its second byte may look like
-// '\' or a lower-case letter, so every scan of a name must step over it.
-bool sjis_is_lead(unsigned char byte);
+// sjis_is_lead: the second byte of a two-byte character may look like '\' or
+// a lower-case letter, so every scan of a name steps over it.
+#include "platform/text_screen.h"
 
 // Upper-cases the ASCII letters of a Shift-JIS text, never a second byte.
 std::string dos_upper(std::string_view sjis);

@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/text_screen.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ std::string text_line_bytes(std::string_view text, int column) {
         size_t end = start;
         while (end < line.size()) {
             const auto c = static_cast<unsigned char>(line[end]);
-            const size_t length = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+            const size_t length = sjis_is_lead(c) ? 2 : 1;
             if (end + length - start > width) break;
             end += length;
         }
