@@ -1,0 +1,15 @@
+#pragma once
+// One-key questions on the message line.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Shows prompt centred on line 25 and waits for one key; answer receives it
+// with its letter upper-cased. The last character of the prompt is the
+// default answer, and the cursor stands on it.
+void AskKey(std::string_view prompt, std::string& answer, int16_t colour);
+
+// True when answer is letter or the half-width katakana on the same key
+// (Y ﾝ, N ﾐ, S ﾄ, Q ﾀ, R ｽ), so a question works in kana mode too.
+bool isAnswer(std::string_view answer, char letter);

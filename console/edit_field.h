@@ -1,0 +1,24 @@
+#pragma once
+// The one editor of every text and number the user types: a fixed-width
+// field edited in place on the text screen.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+
+constexpr int16_t INSERT_MODE = -1;
+constexpr int16_t OVERWRITE_MODE = 0;
+
+// Edits a field of width columns at the cursor and returns its text without
+// trailing spaces. exitKey receives the key that ended the edit. insertMode
+// belongs to the caller, so that several fields share one mode. The cursor is
+// left hidden at the start of the field, with indicatorColour selected.
+std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_t fepOn, int16_t& insertMode,
+                      int16_t colour, int16_t indicatorColour);
+
+// The colour a field is shown in while it is edited: reverse video toggled.
+int editColour(int colour);
+// Removes the spaces at the end of a text.
+std::string trimTrailingSpaces(std::string_view text);
