@@ -6,6 +6,7 @@
 #include "console/fep_control.h"
 #include "console/fit_text.h"
 #include "console/sjis_text.h"
+#include "document/model/fixed_text.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -84,7 +85,7 @@ void backSpace(Field& field) {
 }
 
 void moveToEnd(Field& field) {
-    const int length = static_cast<int>(trimTrailingSpaces(field.text).size());
+    const int length = static_cast<int>(trimRight(field.text).size());
     field.cursorCol = std::min(length, field.width - 1);
     if (field.cursorCol > 0 && onSecondHalf(field, field.cursorCol)) --field.cursorCol;
 }
@@ -158,11 +159,6 @@ int editColour(int colour) {
     return colour < 8 ? colour + 8 : colour - 8;
 }
 
-std::string trimTrailingSpaces(std::string_view text) {
-    const size_t end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
 std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_t fepOn, int16_t& insertMode,
                       int16_t colour, int16_t indicatorColour) {
     Field field{.row = console_cursor_row(),
@@ -185,5 +181,5 @@ std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_
         if (actOnKey(field, exitKey, currentBytes)) break;
     }
     leaveField(field, colour);
-    return trimTrailingSpaces(field.text);
+    return trimRight(field.text);
 }

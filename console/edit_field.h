@@ -20,5 +20,3 @@ std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_
 
 // The colour a field is shown in while it is edited: reverse video toggled.
 int editColour(int colour);
-// Removes the spaces at the end of a text.
-std::string trimTrailingSpaces(std::string_view text);

@@ -1,5 +1,6 @@
 #include "console/open_dialog_box.h"
 
+#include "document/model/app_state.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -59,4 +60,10 @@ void openDialogBoxColoured(int top, int left, int lines, int width, std::span<co
         clearRow(top, left, i, saved, i == 0 ? colours.first_row_clear : 0);
     }
     drawDialog(top, left, lines, width, boxText, colours);
+}
+
+void OpenDialogBox(int top, int left, int lines, int width, std::span<const std::string> boxText,
+                   SavedRegion& saved) {
+    openDialogBoxColoured(top, left, lines, width, boxText, saved,
+                          dialogColours(lines, width, app.colourAttr));
 }

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "console/ask_key.h"
+#include "console/show_busy.h"
+#include "console/show_error.h"
+#include "console_harness.h"
+
+namespace {
+
+using harness::screenText;
+
+class Messages : public harness::ConsoleTest {};
+
+TEST_F(Messages, QuestionIsCentredWithTheCursorOnItsDefault) {
+    script({"y"});
+    std::string answer;
+    AskKey("終了しますか (Y/N)?  N", answer, 6);
+    EXPECT_EQ(answer, "Y");
+    ASSERT_EQ(frontEnd.snapshots.size(), 1u);
+    const harness::Snapshot& asked = frontEnd.snapshots[0];
+    EXPECT_EQ(asked.line, std::string(28, ' ') + "終了しますか (Y/N)?  N" + std::string(30, ' '));
+    EXPECT_EQ(asked.cursor.row, 25);
+    EXPECT_EQ(asked.cursor.col, 50);
+    EXPECT_TRUE(asked.cursor.visible);
+    EXPECT_EQ(asked.cursor.first_line, 0);
+    EXPECT_EQ(asked.cursor.last_line, 15);
+    EXPECT_EQ(asked.colourAtCursor, 14);
+    EXPECT_EQ(console_color_at(25, 1), 14) << "the whole line is written";
+    EXPECT_EQ(frontEnd.beeps, 1);
+    EXPECT_EQ(screenText(25, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(console_color_at(25, 40), 1);
+}
+
+TEST_F(Messages, AnswerKeepsKanaSpecialAndTwoByteKeys) {
+    for (const Key& key : {Key("ﾝ"), special_key(KeyNumber::F1), Key("ヘ"), Key("\r"), Key("n")}) {
+        script({key});
+        std::string answer;
+        AskKey("?  N", answer, 5);
+        EXPECT_EQ(answer, key == "n" ? Key("N") : key);
+    }
+}
+
+TEST(AnswerLetters, LettersAndTheirKanaAreOneAnswer) {
+    struct Case {
+        const char* answer;
+        char letter;
+        bool matches;
+    };
+    for (const Case c :
+         {Case{"Y", 'Y', true}, Case{"ﾝ", 'Y', true}, Case{"N", 'N', true}, Case{"ﾐ", 'N', true},
+          Case{"ﾄ", 'S', true}, Case{"ﾀ", 'Q', true}, Case{"ｽ", 'R', true}, Case{"ﾝ", 'N', false},
+          Case{"N", 'Y', false}, Case{"", 'Y', false}, Case{"YY", 'Y', false}}) {
+        EXPECT_EQ(isAnswer(c.answer, c.letter), c.matches) << c.answer << " for " << c.letter;
+    }
+}
+
+TEST_F(Messages, ErrorBeepsTwiceStaysTwoSecondsAndClearsTheLine) {
+    const int64_t start = frontEnd.clock_seconds;
+    ShowError("ﾌｧｲﾙがありません .....", 5);
+    EXPECT_EQ(frontEnd.beeps, 2);
+    ASSERT_FALSE(frontEnd.sleeps.empty());
+    const harness::Snapshot& shown = frontEnd.sleeps[0];
+    const std::string message = "ﾌｧｲﾙがありません .....";
+    const int start_col = 40 - static_cast<int>(message.size()) / 2;
+    EXPECT_EQ(shown.line.substr(static_cast<size_t>(start_col - 1), message.size()), message);
+    EXPECT_FALSE(shown.cursor.visible);
+    EXPECT_EQ(frontEnd.clock_seconds - start, 2);
+    EXPECT_EQ(screenText(25, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(console_color_at(25, 1), 0);
+    EXPECT_FALSE(console_cursor().visible);
+}
+
+TEST_F(Messages, KeyThatEndsTheErrorIsTakenAndTheNextStays) {
+    key_push("A");
+    key_push("B");
+    const int64_t start = frontEnd.clock_seconds;
+    ShowError("E .....", 5);
+    EXPECT_EQ(frontEnd.clock_seconds, start) << "a waiting key ends the wait at once";
+    EXPECT_EQ(key_poll(), "B");
+    EXPECT_EQ(key_poll(), "");
+}
+
+TEST_F(Messages, EmptyErrorStillBeepsTwiceAndClears) {
+    console_locate(25, 1);
+    console_print("XXXX");
+    ShowError("", 5);
+    EXPECT_EQ(frontEnd.beeps, 2);
+    EXPECT_EQ(screenText(25, 1, 80), std::string(80, ' '));
+}
+
+TEST_F(Messages, ErrorLineIsInReverseVideo) {
+    ShowError("E", 5);
+    ASSERT_FALSE(frontEnd.sleeps.empty());
+    // The snapshot's cursor is hidden at column 1; the colour there is the line's.
+    EXPECT_EQ(frontEnd.sleeps[0].colourAtCursor, 13);
+}
+
+TEST_F(Messages, BusyMessageIsFramedBlinkingAndCentred) {
+    std::string message = "計  算  中";
+    ShowBusy(message, 4);
+    EXPECT_EQ(message, "---  計  算  中  ---");
+    ASSERT_EQ(message.size(), 20u);
+    EXPECT_EQ(screenText(25, 1, 80), std::string(29, ' ') + message + std::string(31, ' '));
+    EXPECT_EQ(console_color_at(25, 30), 20);
+    EXPECT_EQ(console_color_at(25, 1), 20);
+    EXPECT_FALSE(console_cursor().visible);
+    EXPECT_EQ(frontEnd.beeps, 0);
+    EXPECT_TRUE(frontEnd.snapshots.empty() && frontEnd.sleeps.empty()) << "returns at once";
+}
+
+}  // namespace
