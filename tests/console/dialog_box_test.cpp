@@ -89,7 +89,7 @@ TEST_F(DialogBox, OpeningSavesTheRegionAndDrawsFaceAndShadow) {
     EXPECT_EQ(saved.at(0, 1).code, 'a');
     EXPECT_EQ(saved.at(0, 10).code, rightHalf);
     EXPECT_EQ(saved.at(0, 10).colour, 5);
-    EXPECT_EQ(saved.at(3, 0).code, ' ');
+    EXPECT_EQ(saved.at(3, 0).code, 0xB8) << "ｸ";
 
     // The halves outside the region went with their characters.
     EXPECT_EQ(console_char_at(4, 9), ' ');

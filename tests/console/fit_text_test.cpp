@@ -44,7 +44,8 @@ TEST(SjisText, CharacterStartsAreFoundByWalkingFromTheLeft) {
     EXPECT_EQ(sjisCharStart(text, 2), 2u);
     EXPECT_EQ(sjisCharStart(text, 3), 2u);
     EXPECT_EQ(sjisCharStart(text, 4), 4u);
-    EXPECT_EQ(sjisCharBytes(text, 1), 1) << "a lone byte counts one";
+    EXPECT_EQ(sjisCharBytes(text, 4), 1);
+    EXPECT_EQ(sjisCharBytes("A事", 2), 1) << "a lead byte without its trail counts one";
     EXPECT_EQ(sjisCharBytes(text, 2), 2);
 }
 

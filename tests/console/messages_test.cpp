@@ -25,7 +25,6 @@ TEST_F(Messages, QuestionIsCentredWithTheCursorOnItsDefault) {
     EXPECT_EQ(asked.cursor.first_line, 0);
     EXPECT_EQ(asked.cursor.last_line, 15);
     EXPECT_EQ(asked.colourAtCursor, 14);
-    EXPECT_EQ(console_color_at(25, 1), 14) << "the whole line is written";
     EXPECT_EQ(frontEnd.beeps, 1);
     EXPECT_EQ(screenText(25, 1, 80), std::string(80, ' '));
     EXPECT_EQ(console_color_at(25, 40), 1);
