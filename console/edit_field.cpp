@@ -33,7 +33,7 @@ bool inInsertMode(const Field& field) {
 
 void showIndicator(const Field& field) {
     std::string_view indicator;
-    // A one-column field has no room to be confused about; it shows nothing.
+    // One-column fields hold a single choice character and show no indicator.
     if (field.width > 1) indicator = inInsertMode(field) ? "<挿入> " : "<上書> ";
     console_locate(INDICATOR_ROW, INDICATOR_COL);
     console_color(field.indicatorColour);
@@ -50,7 +50,7 @@ bool onTwoByte(const Field& field, int cursorCol) {
     return console_char_at(field.row, field.col + cursorCol) > 255;
 }
 
-// Bytes of the current character; a cursor that an insertion left on the
+// Bytes of the current character; a cursor that typing left on the
 // second half of a character is moved to its first half, since editing from
 // there would split the character.
 size_t currentCharBytes(Field& field) {
