@@ -65,6 +65,10 @@ float& logicalCell(int row, int k, Document& d) {
     return d.dataTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(d.columnOrder[k])];
 }
 
+float logicalCell(int row, int k, const Document& d) {
+    return d.dataTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(d.columnOrder[k])];
+}
+
 text12& logicalName(int k, Document& d) {
     return d.itemNames[static_cast<std::size_t>(d.columnOrder[k])];
 }

@@ -124,5 +124,6 @@ void resizeTable(int rows, Document& d = doc);
 
 // The cell of logical column k (0 X, 1 to 6 Y1 to Y6) in a row.
 float& logicalCell(int row, int k, Document& d = doc);
+float logicalCell(int row, int k, const Document& d);
 // The item name of logical column k.
 text12& logicalName(int k, Document& d = doc);

@@ -1,0 +1,30 @@
+#include "analysis/calculation.h"
+
+#include "analysis/best_formula.h"
+#include "analysis/calc_trap.h"
+#include "analysis/graph_presets.h"
+#include "analysis/series_fits.h"
+#include "analysis/series_statistics.h"
+
+void calculateOwed(Document& d, AppState& state) {
+    CalcTrap trap(state);
+    const int16_t owed = state.recalcFlags;
+    if (owed & RECALC_FITS) {
+        computeFits(d, trap);
+    }
+    if (owed & RECALC_BEST) {
+        chooseBestFormulas(d);
+    }
+    if (owed & RECALC_STATS) {
+        computeStatistics(d, trap);
+    }
+    if (owed & RECALC_GRAPH) {
+        applyGraphPresets(d, trap);
+    }
+    state.recalcFlags = 0;
+    state.errorFlag = 0;
+}
+
+void runCalculation() {
+    calculateOwed(doc, app);
+}

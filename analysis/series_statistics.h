@@ -1,0 +1,14 @@
+#pragma once
+// Descriptive statistics of every series with points, and the extremes over
+// all of them that the graph's ranges start from.
+
+#include "analysis/calc_trap.h"
+#include "document/model/document.h"
+
+// The Y statistics take every Y of a series, also in rows without X; the
+// standard deviation is that of the population (divisor m). A series without
+// points keeps its statistics and adds nothing to the extremes.
+void computeStatistics(Document& d, CalcTrap& trap);
+
+// The start values of a search for minima and maxima.
+inline constexpr float STATS_HUGE = 3.4e38f;
