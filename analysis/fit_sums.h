@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-
 // Tells apart one, two and three or more different values. A fit whose
 // points share one X cannot have a slope (nor a quadratic through fewer than
 // three X), and one whose points share one Y has no correlation; the rounded

@@ -73,7 +73,8 @@ void fitSeries(Document& d, int p, CalcTrap& trap) {
     }
     for (int k = 1; k <= 4; ++k) {
         const LineSums& sums = s.line(k);
-        const bool computed = fitLine(sums, d.fitStatus[k][p], d.coefA[k][p], d.coefB[k][p], d.corrR[k][p], trap);
+        const bool computed =
+            fitLine(sums, d.fitStatus[k][p], d.coefA[k][p], d.coefB[k][p], d.corrR[k][p], trap);
         if (!computed) {
             d.fitStatus[k][p] = -1;
         }

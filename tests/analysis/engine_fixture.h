@@ -23,7 +23,8 @@ inline void fillColumns(Document& d, const std::vector<std::vector<float>>& colu
     for (std::size_t k = 0; k < columns.size(); ++k) {
         for (std::size_t i = 0; i < columns[k].size(); ++i) {
             const float v = columns[k][i];
-            logicalCell(static_cast<int>(i) + 1, static_cast<int>(k), d) = std::isnan(v) ? EMPTY_CELL : cellStore(v);
+            logicalCell(static_cast<int>(i) + 1, static_cast<int>(k), d) =
+                std::isnan(v) ? EMPTY_CELL : cellStore(v);
         }
     }
 }
