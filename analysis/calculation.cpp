@@ -24,7 +24,3 @@ void calculateOwed(Document& d, AppState& state) {
     state.recalcFlags = 0;
     state.errorFlag = 0;
 }
-
-void runCalculation() {
-    calculateOwed(doc, app);
-}

@@ -9,6 +9,3 @@
 // errorFlag: a numeric fault only leaves its target as it was and is never
 // reported to the user. No screen output.
 void calculateOwed(Document& d, AppState& state);
-
-// The same on the document of the run.
-void runCalculation();
