@@ -1,9 +1,81 @@
 #include "platform/sdl/sdl_front_end.h"
 
-#include <cstdio>
+#include <SDL2/SDL.h>
 
-// The window itself is still being built; until it lands, say how to run.
-int sdl_front_end_run(ProgramEntry, const WindowOptions&) {
-    std::fputs("velna: no window front end in this build; run with --headless\n", stderr);
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/encoding.h"
+#include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_machine_front_end.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+bool environment_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// A video driver named by the user (offscreen, kmsdrm, ...) needs no
+// desktop; otherwise SDL would only try the desktop ones and fail slowly.
+bool display_reachable() {
+    return environment_set("SDL_VIDEODRIVER") || environment_set("DISPLAY") ||
+           environment_set("WAYLAND_DISPLAY");
+}
+
+int refuse(const std::string& reason) {
+    std::fprintf(stderr, "velna: %s; run with --headless for a run without a window\n", reason.c_str());
     return 2;
+}
+
+// The machine must not keep a pointer to a front end that is gone, however
+// the program leaves.
+struct InstalledFrontEnd {
+    explicit InstalledFrontEnd(FrontEnd* front_end) { machine_set_front_end(front_end); }
+    ~InstalledFrontEnd() { machine_set_front_end(nullptr); }
+    InstalledFrontEnd(const InstalledFrontEnd&) = delete;
+    InstalledFrontEnd& operator=(const InstalledFrontEnd&) = delete;
+};
+
+// SDL is shut down however the program leaves, an exception included.
+struct SdlSession {
+    SdlSession() = default;
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+int run_in_window(ProgramEntry program, const WindowOptions& options) {
+    std::string error;
+    SdlWindow window(sjis_to_utf8("ヴェルナⅡ"), std::max(options.scale, 1), error);
+    if (!error.empty()) {
+        return refuse("cannot open a window (" + error + ")");
+    }
+    SdlBeep beep;
+    SdlFrontEnd front_end(window, beep);
+    InstalledFrontEnd installed(&front_end);
+    try {
+        program();
+    } catch (const ProgramEnded& ended) {
+        return ended.exit_status;
+    }
+    return 0;
+}
+}  // namespace
+
+int sdl_front_end_run(ProgramEntry program, const WindowOptions& options) {
+    if (!display_reachable()) {
+        return refuse("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    // The input method draws the text it is composing in its own window: the
+    // picture belongs to the machine and has no room for it.
+    SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return refuse(std::string("cannot open a window (") + SDL_GetError() + ")");
+    }
+    SdlSession session;
+    return run_in_window(program, options);
 }

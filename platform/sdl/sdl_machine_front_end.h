@@ -1,0 +1,63 @@
+#pragma once
+// The window's part in the machine: while the program polls, waits or
+// sleeps it takes the host's events, turns them into keys, and keeps the
+// picture on the screen current. A wait blocks on the events with a timeout
+// set by the blink, the minute of the clock and the end of a sleep, so an
+// idle program costs nothing.
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "platform/machine.h"
+#include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/sdl_text_input.h"
+#include "platform/sdl/sdl_window.h"
+
+constexpr uint64_t BLINK_HALF_PERIOD_MS = 500;
+// Presenting while the program only polls is held to about the display's
+// rate, so that a loop that polls often is not slowed down by it.
+constexpr uint64_t POLL_PRESENT_INTERVAL_MS = 16;
+// The exit status when the user closes the window twice while the program
+// takes no keys.
+constexpr int FORCED_CLOSE_EXIT_STATUS = 1;
+
+// Milliseconds a wait may block before something on the screen or the clock
+// is due: the next minute of the wall clock (wall_ms since the epoch), the
+// deadline of a sleep (0: none) and, when blinking, the next turn of the
+// blink phase on the tick counter. Never 0, so a wait always yields.
+uint64_t wait_timeout_ms(uint64_t wall_ms, uint64_t deadline_wall_ms, bool blinking, uint64_t ticks_ms);
+
+class SdlFrontEnd : public FrontEnd {
+public:
+    SdlFrontEnd(SdlWindow& window, SdlBeep& beep);
+
+    void pump(WaitKind kind, int64_t deadline_seconds) override;
+    int64_t now_seconds() override;
+    void on_beep() override;
+    void on_fep(bool on) override;
+
+    // Handles one host event; true when it delivered a key.
+    bool handle_event(const SDL_Event& event);
+    bool kana_lock() const { return keymap_.kana_lock; }
+
+private:
+    bool handle_pending_events();
+    bool handle_key_down(const SDL_Keysym& keysym);
+    bool handle_text(const char* utf8);
+    bool handle_close();
+    void present_now();
+    void place_input_method();
+    bool blink_phase() const;
+
+    SdlWindow& window_;
+    SdlBeep& beep_;
+    SdlTextInput text_input_;
+    KeyMapState keymap_{};
+    bool fep_on_ = false;
+    // The ESC of a close request that the program has not yet taken.
+    bool close_pending_ = false;
+    bool needs_show_ = true;
+    uint64_t last_present_ms_ = 0;
+};

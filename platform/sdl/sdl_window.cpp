@@ -1,0 +1,119 @@
+#include "platform/sdl/sdl_window.h"
+
+#include "platform/compose.h"
+#include "platform/graphics.h"
+
+PictureSource picture_source_now(bool blink_phase) {
+    PictureSource source;
+    source.console_generation = console_generation();
+    source.gfx_generation = gfx_generation();
+    const CursorState cursor = console_cursor();
+    source.cursor_row = cursor.row;
+    source.cursor_col = cursor.col;
+    source.cursor_visible = cursor.visible;
+    source.cursor_first_line = cursor.first_line;
+    source.cursor_last_line = cursor.last_line;
+    for (size_t i = 0; i < source.palette.size(); ++i) {
+        source.palette[i] = gfx_palette_value(static_cast<int>(i));
+    }
+    source.blink_on = blink_phase || !picture_blinks();
+    return source;
+}
+
+bool picture_blinks() {
+    if (console_cursor().visible) {
+        return true;
+    }
+    const int lines = console_lines();
+    for (int row = 1; row <= lines; ++row) {
+        for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
+            if ((console_cell(row, col).colour & 16) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+SdlWindow::SdlWindow(const std::string& title_utf8, int scale, std::string& error)
+    : pixels_(static_cast<size_t>(GFX_WIDTH_DOTS) * GFX_HEIGHT_DOTS, 0) {
+    window_ = SDL_CreateWindow(title_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               GFX_WIDTH_DOTS * scale, GFX_HEIGHT_DOTS * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        error = SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) {
+        error = SDL_GetError();
+        return;
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 GFX_WIDTH_DOTS, GFX_HEIGHT_DOTS);
+    if (texture_ == nullptr) {
+        error = SDL_GetError();
+        return;
+    }
+    // Dots must stay sharp squares at every scale.
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+}
+
+SdlWindow::~SdlWindow() {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+bool SdlWindow::up_to_date(bool blink_phase) const {
+    return composed_ && shown_ == picture_source_now(blink_phase);
+}
+
+void SdlWindow::present(bool blink_phase) {
+    const PictureSource source = picture_source_now(blink_phase);
+    if (!composed_ || !(source == shown_)) {
+        compose(source);
+    }
+    show();
+}
+
+void SdlWindow::refresh() {
+    if (composed_) {
+        show();
+    }
+}
+
+void SdlWindow::compose(const PictureSource& source) {
+    shown_ = source;
+    compose_picture(pixels_.data(), source.blink_on);
+    SDL_UpdateTexture(texture_, nullptr, pixels_.data(), GFX_WIDTH_DOTS * static_cast<int>(sizeof(uint32_t)));
+    composed_ = true;
+}
+
+void SdlWindow::show() {
+    int output_w = 0;
+    int output_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    const WindowRect fit = fit_picture(output_w, output_h);
+    const SDL_Rect target{fit.x, fit.y, fit.w, fit.h};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}
+
+WindowRect SdlWindow::dots_to_window(const WindowRect& dots) const {
+    int output_w = 0;
+    int output_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &output_w, &output_h);
+    int window_w = 0;
+    int window_h = 0;
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    return picture_to_window(dots, fit_picture(output_w, output_h), output_w, window_w);
+}

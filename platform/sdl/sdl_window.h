@@ -1,0 +1,65 @@
+#pragma once
+// The window that shows the machine's picture: composing it from the model,
+// and scaling it into the window with black bars where the shape differs.
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_layout.h"
+#include "platform/text_screen.h"
+
+// What the picture was last composed from; any change means a new frame.
+struct PictureSource {
+    uint64_t console_generation = 0;
+    uint64_t gfx_generation = 0;
+    int cursor_row = 0;
+    int cursor_col = 0;
+    bool cursor_visible = false;
+    int cursor_first_line = 0;
+    int cursor_last_line = 0;
+    std::array<int, 16> palette{};
+    bool blink_on = true;
+    bool operator==(const PictureSource&) const = default;
+};
+
+// blink_phase is the phase of the blink clock; it only counts when something
+// on the screen blinks, so a still picture is never composed again for it.
+PictureSource picture_source_now(bool blink_phase);
+// True when the phase of the blink changes what is seen: a blinking cell or
+// a visible cursor.
+bool picture_blinks();
+
+class SdlWindow {
+public:
+    // Leaves error empty on success; on failure the window is unusable.
+    SdlWindow(const std::string& title_utf8, int scale, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Composes the picture when its source changed, then shows it.
+    void present(bool blink_phase);
+    // Shows the last picture again, after the window was exposed or resized.
+    void refresh();
+    bool up_to_date(bool blink_phase) const;
+    // The renderer lost the texture's contents; compose again on next show.
+    void invalidate() { composed_ = false; }
+    // A rectangle of picture dots in window points.
+    WindowRect dots_to_window(const WindowRect& dots) const;
+    SDL_Window* window() const { return window_; }
+
+private:
+    void compose(const PictureSource& source);
+    void show();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<uint32_t> pixels_;
+    PictureSource shown_{};
+    bool composed_ = false;
+};
