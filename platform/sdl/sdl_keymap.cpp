@@ -25,7 +25,7 @@ constexpr std::array<SpecialKey, 10> NAVIGATION_KEYS = {{
 }};
 
 // Keypad keys without Num Lock act as the navigation keys printed on them.
-constexpr std::array<SpecialKey, 9> KEYPAD_NAVIGATION = {{
+constexpr std::array<SpecialKey, 10> KEYPAD_NAVIGATION = {{
     {SDLK_KP_7, KeyNumber::Home},
     {SDLK_KP_1, KeyNumber::Help},
     {SDLK_KP_9, KeyNumber::RollDown},
@@ -35,6 +35,7 @@ constexpr std::array<SpecialKey, 9> KEYPAD_NAVIGATION = {{
     {SDLK_KP_8, KeyNumber::Up},
     {SDLK_KP_2, KeyNumber::Down},
     {SDLK_KP_4, KeyNumber::Left},
+    {SDLK_KP_6, KeyNumber::Right},
 }};
 
 struct KeypadChar {

@@ -1,7 +1,7 @@
 #include "platform/sdl/sdl_machine_front_end.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
@@ -9,9 +9,12 @@
 namespace {
 constexpr uint64_t MINUTE_MS = 60000;
 
+// <chrono> cannot be compiled with the Shift-JIS execution character set,
+// so the wall clock is read the C way.
 uint64_t wall_clock_ms() {
-    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
+    timespec now{};
+    timespec_get(&now, TIME_UTC);
+    return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec / 1000000);
 }
 }  // namespace
 
@@ -70,11 +73,6 @@ void SdlFrontEnd::place_input_method() {
 }
 
 void SdlFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
-    if (kind == WaitKind::Key) {
-        // The keyboard only waits once every queued key has been taken, so
-        // the ESC of an earlier close request has been read by now.
-        close_pending_ = false;
-    }
     bool key_arrived = handle_pending_events();
     if (kind == WaitKind::Poll) {
         if (SDL_GetTicks64() - last_present_ms_ >= POLL_PRESENT_INTERVAL_MS) {
@@ -178,7 +176,7 @@ bool SdlFrontEnd::handle_close() {
     // its own question (and its offer to save) decides. Asking again before
     // the program has taken that ESC means it is not listening to keys, and
     // the user insists.
-    if (close_pending_) {
+    if (close_pending_ && key_waiting()) {
         program_end(FORCED_CLOSE_EXIT_STATUS);
     }
     close_pending_ = true;

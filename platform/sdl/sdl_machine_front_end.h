@@ -56,7 +56,8 @@ private:
     SdlTextInput text_input_;
     KeyMapState keymap_{};
     bool fep_on_ = false;
-    // The ESC of a close request that the program has not yet taken.
+    // A close request has been turned into ESC; with keys still queued at
+    // the next one, that ESC has not been read.
     bool close_pending_ = false;
     bool needs_show_ = true;
     uint64_t last_present_ms_ = 0;

@@ -51,6 +51,7 @@ public:
     // A rectangle of picture dots in window points.
     WindowRect dots_to_window(const WindowRect& dots) const;
     SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
 
 private:
     void compose(const PictureSource& source);

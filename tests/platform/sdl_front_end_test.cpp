@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/compose.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_layout.h"
+#include "platform/sdl/sdl_machine_front_end.h"
+#include "platform/sdl/sdl_text_input.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/text_screen.h"
+
+namespace {
+// Text as the host's input method gives it.
+const char* utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+}  // namespace
+
+TEST(SdlLayout, PictureFitsByWholeFactorsWithBars) {
+    struct Case {
+        int output_w;
+        int output_h;
+        WindowRect expected;
+    };
+    const std::vector<Case> cases = {
+        {1280, 800, {0, 0, 1280, 800}},
+        {640, 400, {0, 0, 640, 400}},
+        {1300, 800, {10, 0, 1280, 800}},
+        {1920, 1080, {320, 140, 1280, 800}},
+        {1919, 1199, {0, 0, 0, 0}},  // filled in below: factor 2, not 3
+        {2000, 400, {680, 0, 640, 400}},
+        // Smaller than the picture: shrunk with its aspect, never cut.
+        {320, 300, {0, 50, 320, 200}},
+        {600, 200, {140, 0, 320, 200}},
+        {0, 0, {0, 0, 0, 0}},
+    };
+    for (Case c : cases) {
+        if (c.output_w == 1919) {
+            c.expected = {(1919 - 1280) / 2, (1199 - 800) / 2, 1280, 800};
+        }
+        EXPECT_EQ(fit_picture(c.output_w, c.output_h), c.expected) << c.output_w << "x" << c.output_h;
+    }
+}
+
+TEST(SdlLayout, TextCellMapsToWindowPoints) {
+    const WindowRect cell{8, 16, 8, 16};  // row 2, column 2
+    EXPECT_EQ(picture_to_window(cell, fit_picture(1280, 800), 1280, 1280), (WindowRect{16, 32, 16, 32}));
+    EXPECT_EQ(picture_to_window(cell, fit_picture(1300, 800), 1300, 1300), (WindowRect{26, 32, 16, 32}));
+    // A display of two pixels to the point: the same cell in half the points.
+    EXPECT_EQ(picture_to_window(cell, fit_picture(2560, 1600), 2560, 1280), (WindowRect{16, 32, 16, 32}));
+}
+
+TEST(SdlWaits, TimeoutStopsAtTheFirstDueEvent) {
+    struct Case {
+        uint64_t wall_ms;
+        uint64_t deadline_ms;
+        bool blinking;
+        uint64_t ticks_ms;
+        uint64_t expected;
+    };
+    const std::vector<Case> cases = {
+        {120000, 0, false, 0, 60000},        // idle: the next minute only
+        {179990, 0, false, 0, 10},           // the minute turns first
+        {120000, 0, true, 1234, 266},        // then the blink
+        {120000, 121500, true, 1100, 400},   // blink before the deadline
+        {120000, 120300, true, 1100, 300},   // deadline before the blink
+        {120000, 100000, false, 0, 1},       // a passed deadline still yields
+        {120000, 0, true, 1000, 500},        // just at a turn: a whole half period
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wait_timeout_ms(c.wall_ms, c.deadline_ms, c.blinking, c.ticks_ms), c.expected)
+            << c.wall_ms << " " << c.deadline_ms << " " << c.ticks_ms;
+    }
+}
+
+TEST(SdlTextInput, CommittedTextBecomesOneKeyPerCharacter) {
+    const TextKeys keys = text_to_keys(utf8(u8"a漢ｱ、"));
+    ASSERT_EQ(keys.keys.size(), 4u);
+    EXPECT_EQ(keys.keys[0], "a");
+    EXPECT_EQ(keys.keys[1], "漢");
+    EXPECT_EQ(keys.keys[2], "ｱ");
+    EXPECT_EQ(keys.keys[3], "、");
+    EXPECT_EQ(keys.keys[1].size(), 2u);
+    EXPECT_EQ(keys.dropped, 0);
+
+    // Characters that Shift-JIS cannot hold are dropped one by one, and the
+    // characters around them still arrive.
+    const TextKeys mixed = text_to_keys(utf8(u8"x😀y한z"));
+    ASSERT_EQ(mixed.keys.size(), 3u);
+    EXPECT_EQ(mixed.keys[0] + mixed.keys[1] + mixed.keys[2], "xyz");
+    EXPECT_EQ(mixed.dropped, 2);
+
+    const TextKeys control = text_to_keys("\x01\x7f");
+    EXPECT_TRUE(control.keys.empty());
+    EXPECT_EQ(control.dropped, 0);
+}
+
+TEST(SdlBeepTone, BuzzerIsATwoKilohertzSquareFollowedBySilence) {
+    for (int rate : {44100, 48000}) {
+        const std::vector<int16_t> samples = buzzer_samples(rate);
+        const size_t tone = static_cast<size_t>(rate * BUZZER_TONE_MS / 1000);
+        ASSERT_EQ(samples.size(), tone + static_cast<size_t>(rate * BUZZER_GAP_MS / 1000));
+        int sign_changes = 0;
+        for (size_t i = 0; i < tone; ++i) {
+            ASSERT_NE(samples[i], 0) << i;
+            if (i > 0 && (samples[i] > 0) != (samples[i - 1] > 0)) {
+                ++sign_changes;
+            }
+        }
+        // 2 kHz for 0.1 s is 200 periods: 400 half periods, 399 changes.
+        EXPECT_NEAR(sign_changes, 399, 1) << rate;
+        for (size_t i = tone; i < samples.size(); ++i) {
+            ASSERT_EQ(samples[i], 0) << i;
+        }
+    }
+}
+
+namespace {
+// A window on SDL's dummy video driver: the real pump, renderer and keys
+// without a display.
+class SdlFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        machine_reset();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        std::string error;
+        window_ = std::make_unique<SdlWindow>("test", 2, error);
+        ASSERT_TRUE(error.empty()) << error;
+        beep_ = std::make_unique<SdlBeep>();
+        front_end_ = std::make_unique<SdlFrontEnd>(*window_, *beep_);
+        machine_set_front_end(front_end_.get());
+    }
+    void TearDown() override {
+        machine_set_front_end(nullptr);
+        key_clear_queue();
+        front_end_.reset();
+        beep_.reset();
+        window_.reset();
+        SDL_Quit();
+    }
+
+    static void push_key(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = sym;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.mod = mod;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    static void push_text(const char* utf8) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, utf8, sizeof(event.text.text));
+        SDL_PushEvent(&event);
+    }
+    static void push_quit() {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlBeep> beep_;
+    std::unique_ptr<SdlFrontEnd> front_end_;
+};
+}  // namespace
+
+TEST_F(SdlFrontEndTest, HostKeysArriveInOrder) {
+    push_key(SDLK_F1, SDL_SCANCODE_F1);
+    push_key(SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT);
+    push_key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(key_wait(), special_key(KeyNumber::F1));
+    EXPECT_EQ(key_poll(), "A");
+    EXPECT_EQ(key_poll(), "\r");
+    EXPECT_EQ(key_poll(), "");
+}
+
+TEST_F(SdlFrontEndTest, ScrollLockTogglesKana) {
+    push_key(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK);
+    push_key(SDLK_q, SDL_SCANCODE_Q);
+    push_key(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK);
+    push_key(SDLK_q, SDL_SCANCODE_Q);
+    EXPECT_EQ(key_wait(), "ﾀ");
+    EXPECT_EQ(key_wait(), "q");
+    EXPECT_FALSE(front_end_->kana_lock());
+}
+
+TEST_F(SdlFrontEndTest, ClosingTheWindowAsksWithEscAndInsistingEnds) {
+    push_quit();
+    EXPECT_EQ(key_wait(), "\x1b");
+    // The program took the ESC, so closing again asks again.
+    push_quit();
+    EXPECT_EQ(key_wait(), "\x1b");
+    // Two requests before the program takes a key: the second ends it.
+    push_quit();
+    push_quit();
+    try {
+        key_poll();
+        FAIL() << "a second close request with the first ESC unread must end the program";
+    } catch (const ProgramEnded& ended) {
+        EXPECT_EQ(ended.exit_status, FORCED_CLOSE_EXIT_STATUS);
+    }
+}
+
+TEST_F(SdlFrontEndTest, InputMethodOnlyWhileTheFepIsOnAndKanaLockOff) {
+    front_end_->on_fep(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    // With the input method on, a letter key gives nothing by itself: its
+    // character comes as committed text.
+    push_key(SDLK_b, SDL_SCANCODE_B);
+    push_text(utf8(u8"漢😀字"));
+    push_key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(key_wait(), "漢");
+    EXPECT_EQ(key_wait(), "字");
+    EXPECT_EQ(key_wait(), "\b");
+
+    push_key(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK);
+    EXPECT_EQ(key_poll(), "");
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    push_key(SDLK_SCROLLLOCK, SDL_SCANCODE_SCROLLLOCK);
+    EXPECT_EQ(key_poll(), "");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    front_end_->on_fep(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    push_text(utf8(u8"字"));
+    push_key(SDLK_b, SDL_SCANCODE_B);
+    EXPECT_EQ(key_wait(), "b");
+    EXPECT_EQ(key_poll(), "");
+}
+
+TEST_F(SdlFrontEndTest, SleepEndsAtAKeyOrAtItsDeadline) {
+    push_key(SDLK_x, SDL_SCANCODE_X);
+    sleep_seconds(3600);
+    EXPECT_TRUE(key_waiting());
+    EXPECT_EQ(key_poll(), "x");
+
+    const int64_t start = front_end_->now_seconds();
+    sleep_seconds(1);
+    EXPECT_GE(front_end_->now_seconds(), start + 1);
+    EXPECT_FALSE(key_waiting());
+}
+
+// What the window shows is the composed picture, each dot a 2 x 2 square at
+// scale 2, and bars of black when the window is wider than the picture.
+TEST_F(SdlFrontEndTest, WindowShowsTheComposedPictureScaled) {
+    gfx_palette(1, 0x0F0);
+    gfx_line(0, 0, 639, 399, 1);
+    gfx_line(100, 20, 300, 60, 4, LineKind::FilledBox);
+    console_locate(3, 5);
+    console_color(7 + 8);
+    console_print("ﾃｽﾄ 漢字 AB");
+    std::vector<uint32_t> expected(static_cast<size_t>(GFX_WIDTH_DOTS) * GFX_HEIGHT_DOTS);
+    compose_picture(expected.data(), true);
+
+    SDL_SetWindowSize(window_->window(), 1400, 800);
+    front_end_->pump(WaitKind::Sleep, 0);
+    int output_w = 0;
+    int output_h = 0;
+    SDL_GetRendererOutputSize(window_->renderer(), &output_w, &output_h);
+    ASSERT_EQ(output_w, 1400);
+    ASSERT_EQ(output_h, 800);
+    std::vector<uint32_t> shown(static_cast<size_t>(output_w) * output_h);
+    ASSERT_EQ(SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
+                                   output_w * 4),
+              0)
+        << SDL_GetError();
+    const int bar = (1400 - 1280) / 2;
+    int wrong = 0;
+    for (int y = 0; y < output_h; ++y) {
+        for (int x = 0; x < output_w; ++x) {
+            const bool inside = x >= bar && x < bar + 1280;
+            const uint32_t want =
+                inside ? expected[static_cast<size_t>(y / 2) * GFX_WIDTH_DOTS + static_cast<size_t>((x - bar) / 2)]
+                       : 0;
+            if ((shown[static_cast<size_t>(y) * output_w + x] & 0xFFFFFF) != want && ++wrong <= 5) {
+                ADD_FAILURE() << "pixel " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
