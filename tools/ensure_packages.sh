@@ -25,4 +25,4 @@ ensure_packages() {
 
 VELNA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev unifont
   libgtest-dev libgmock-dev libbenchmark-dev)
-VELNA_TEST_PACKAGES=(xvfb xdotool x11-utils clang libclang-rt-14-dev)
+VELNA_TEST_PACKAGES=(xvfb xdotool x11-utils x11-apps clang libclang-rt-14-dev)

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 namespace {
 constexpr int16_t BUZZER_AMPLITUDE = 6000;
 constexpr int PREFERRED_RATE_HZ = 48000;
@@ -23,12 +25,17 @@ std::vector<int16_t> buzzer_samples(int rate_hz) {
     return samples;
 }
 
-SdlBeep::SdlBeep() {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return;
-        }
-        owns_subsystem_ = true;
+SdlBeep::~SdlBeep() {
+    close();
+}
+
+bool SdlBeep::open() {
+    if (device_ != 0) {
+        return true;
+    }
+    if (no_sound_ || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        no_sound_ = true;
+        return false;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = PREFERRED_RATE_HZ;
@@ -38,28 +45,49 @@ SdlBeep::SdlBeep() {
     SDL_AudioSpec obtained{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        return;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        no_sound_ = true;
+        return false;
     }
     samples_ = buzzer_samples(obtained.freq);
     SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
-SdlBeep::~SdlBeep() {
+void SdlBeep::close() {
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
-    }
-    if (owns_subsystem_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = 0;
     }
 }
 
 void SdlBeep::beep() {
-    if (device_ == 0) {
+    if (!open()) {
         return;
     }
     const Uint32 bytes = static_cast<Uint32>(samples_.size() * sizeof(int16_t));
-    if (SDL_GetQueuedAudioSize(device_) >= bytes * MAX_QUEUED_BEEPS) {
-        return;
+    if (SDL_GetQueuedAudioSize(device_) < bytes * MAX_QUEUED_BEEPS) {
+        SDL_QueueAudio(device_, samples_.data(), bytes);
     }
-    SDL_QueueAudio(device_, samples_.data(), bytes);
+    quiet_since_ms_ = 0;
+}
+
+uint64_t SdlBeep::release_when_quiet() {
+    if (device_ == 0) {
+        return 0;
+    }
+    const uint64_t now_ms = SDL_GetTicks64();
+    if (SDL_GetQueuedAudioSize(device_) > 0) {
+        quiet_since_ms_ = 0;
+        return BUZZER_TONE_MS;
+    }
+    if (quiet_since_ms_ == 0) {
+        quiet_since_ms_ = std::max<uint64_t>(now_ms, 1);
+    }
+    if (now_ms - quiet_since_ms_ >= BUZZER_RELEASE_MS) {
+        close();
+        return 0;
+    }
+    return BUZZER_RELEASE_MS - (now_ms - quiet_since_ms_);
 }

@@ -25,6 +25,30 @@ bool display_reachable() {
            environment_set("WAYLAND_DISPLAY");
 }
 
+// Only the desktops that announce themselves are tried: SDL would otherwise
+// probe the others too, and their libraries complain on stderr.
+void choose_desktop_drivers() {
+    if (environment_set("SDL_VIDEODRIVER")) {
+        return;
+    }
+    std::string drivers;
+    if (environment_set("DISPLAY")) {
+        drivers = "x11";
+    }
+    if (environment_set("WAYLAND_DISPLAY")) {
+        drivers += drivers.empty() ? "wayland" : ",wayland";
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+// SDL falls back to drawing into memory when no display answers; a window
+// nobody can see is only wanted when asked for by name.
+bool invisible_fallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver == nullptr ? "" : driver;
+    return !environment_set("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy");
+}
+
 int refuse(const std::string& reason) {
     std::fprintf(stderr, "velna: %s; run with --headless for a run without a window\n", reason.c_str());
     return 2;
@@ -73,9 +97,13 @@ int sdl_front_end_run(ProgramEntry program, const WindowOptions& options) {
     // picture belongs to the machine and has no room for it.
     SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    choose_desktop_drivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return refuse(std::string("cannot open a window (") + SDL_GetError() + ")");
     }
     SdlSession session;
+    if (invisible_fallback()) {
+        return refuse("cannot open a window (no display answers)");
+    }
     return run_in_window(program, options);
 }

@@ -93,8 +93,11 @@ void SdlFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
         if (kind == WaitKind::Sleep && now_seconds() >= deadline_seconds) {
             return;
         }
-        const uint64_t timeout =
+        uint64_t timeout =
             wait_timeout_ms(wall_clock_ms(), deadline_wall_ms, picture_blinks(), SDL_GetTicks64());
+        if (const uint64_t audio_ms = beep_.release_when_quiet(); audio_ms != 0) {
+            timeout = std::min(timeout, audio_ms);
+        }
         SDL_Event event{};
         if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(timeout, MINUTE_MS))) != 0) {
             key_arrived = handle_event(event);

@@ -66,13 +66,13 @@ TEST(SdlWaits, TimeoutStopsAtTheFirstDueEvent) {
         uint64_t expected;
     };
     const std::vector<Case> cases = {
-        {120000, 0, false, 0, 60000},        // idle: the next minute only
-        {179990, 0, false, 0, 10},           // the minute turns first
-        {120000, 0, true, 1234, 266},        // then the blink
-        {120000, 121500, true, 1100, 400},   // blink before the deadline
-        {120000, 120300, true, 1100, 300},   // deadline before the blink
-        {120000, 100000, false, 0, 1},       // a passed deadline still yields
-        {120000, 0, true, 1000, 500},        // just at a turn: a whole half period
+        {120000, 0, false, 0, 60000},       // idle: the next minute only
+        {179990, 0, false, 0, 10},          // the minute turns first
+        {120000, 0, true, 1234, 266},       // then the blink
+        {120000, 121500, true, 1100, 400},  // blink before the deadline
+        {120000, 120300, true, 1100, 300},  // deadline before the blink
+        {120000, 100000, false, 0, 1},      // a passed deadline still yields
+        {120000, 0, true, 1000, 500},       // just at a turn: a whole half period
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wait_timeout_ms(c.wall_ms, c.deadline_ms, c.blinking, c.ticks_ms), c.expected)
@@ -280,9 +280,9 @@ TEST_F(SdlFrontEndTest, WindowShowsTheComposedPictureScaled) {
     for (int y = 0; y < output_h; ++y) {
         for (int x = 0; x < output_w; ++x) {
             const bool inside = x >= bar && x < bar + 1280;
-            const uint32_t want =
-                inside ? expected[static_cast<size_t>(y / 2) * GFX_WIDTH_DOTS + static_cast<size_t>((x - bar) / 2)]
-                       : 0;
+            const uint32_t want = inside ? expected[static_cast<size_t>(y / 2) * GFX_WIDTH_DOTS +
+                                                    static_cast<size_t>((x - bar) / 2)]
+                                         : 0;
             if ((shown[static_cast<size_t>(y) * output_w + x] & 0xFFFFFF) != want && ++wrong <= 5) {
                 ADD_FAILURE() << "pixel " << x << "," << y;
             }

@@ -22,12 +22,24 @@ SDL_Scancode scancode_of(SDL_Keycode sym) {
         return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (sym - '1'));
     }
     static const std::map<SDL_Keycode, SDL_Scancode> others = {
-        {'0', SDL_SCANCODE_0},           {'-', SDL_SCANCODE_MINUS},     {'=', SDL_SCANCODE_EQUALS},
-        {'[', SDL_SCANCODE_LEFTBRACKET}, {']', SDL_SCANCODE_RIGHTBRACKET}, {'\\', SDL_SCANCODE_BACKSLASH},
-        {';', SDL_SCANCODE_SEMICOLON},   {'\'', SDL_SCANCODE_APOSTROPHE}, {'`', SDL_SCANCODE_GRAVE},
-        {',', SDL_SCANCODE_COMMA},       {'.', SDL_SCANCODE_PERIOD},    {'/', SDL_SCANCODE_SLASH},
-        {' ', SDL_SCANCODE_SPACE},       {'^', SDL_SCANCODE_EQUALS},    {SDLK_RETURN, SDL_SCANCODE_RETURN},
-        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE}, {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE}, {SDLK_TAB, SDL_SCANCODE_TAB},
+        {'0', SDL_SCANCODE_0},
+        {'-', SDL_SCANCODE_MINUS},
+        {'=', SDL_SCANCODE_EQUALS},
+        {'[', SDL_SCANCODE_LEFTBRACKET},
+        {']', SDL_SCANCODE_RIGHTBRACKET},
+        {'\\', SDL_SCANCODE_BACKSLASH},
+        {';', SDL_SCANCODE_SEMICOLON},
+        {'\'', SDL_SCANCODE_APOSTROPHE},
+        {'`', SDL_SCANCODE_GRAVE},
+        {',', SDL_SCANCODE_COMMA},
+        {'.', SDL_SCANCODE_PERIOD},
+        {'/', SDL_SCANCODE_SLASH},
+        {' ', SDL_SCANCODE_SPACE},
+        {'^', SDL_SCANCODE_EQUALS},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE},
+        {SDLK_TAB, SDL_SCANCODE_TAB},
         {SDLK_DELETE, SDL_SCANCODE_DELETE},
     };
     const auto found = others.find(sym);
@@ -206,15 +218,17 @@ TEST(SdlKeyMap, KeypadFollowsNumLock) {
 
 TEST(SdlKeyMap, KanaLockGivesTheJisKanaLayout) {
     const std::map<SDL_Keycode, const char*> letters = {
-        {SDLK_q, "ﾀ"}, {SDLK_w, "ﾃ"}, {SDLK_e, "ｲ"}, {SDLK_r, "ｽ"}, {SDLK_t, "ｶ"}, {SDLK_y, "ﾝ"}, {SDLK_u, "ﾅ"},
-        {SDLK_i, "ﾆ"}, {SDLK_o, "ﾗ"}, {SDLK_p, "ｾ"}, {SDLK_a, "ﾁ"}, {SDLK_s, "ﾄ"}, {SDLK_d, "ｼ"}, {SDLK_f, "ﾊ"},
-        {SDLK_g, "ｷ"}, {SDLK_h, "ｸ"}, {SDLK_j, "ﾏ"}, {SDLK_k, "ﾉ"}, {SDLK_l, "ﾘ"}, {SDLK_z, "ﾂ"}, {SDLK_x, "ｻ"},
-        {SDLK_c, "ｿ"}, {SDLK_v, "ﾋ"}, {SDLK_b, "ｺ"}, {SDLK_n, "ﾐ"}, {SDLK_m, "ﾓ"},
+        {SDLK_q, "ﾀ"}, {SDLK_w, "ﾃ"}, {SDLK_e, "ｲ"}, {SDLK_r, "ｽ"}, {SDLK_t, "ｶ"}, {SDLK_y, "ﾝ"},
+        {SDLK_u, "ﾅ"}, {SDLK_i, "ﾆ"}, {SDLK_o, "ﾗ"}, {SDLK_p, "ｾ"}, {SDLK_a, "ﾁ"}, {SDLK_s, "ﾄ"},
+        {SDLK_d, "ｼ"}, {SDLK_f, "ﾊ"}, {SDLK_g, "ｷ"}, {SDLK_h, "ｸ"}, {SDLK_j, "ﾏ"}, {SDLK_k, "ﾉ"},
+        {SDLK_l, "ﾘ"}, {SDLK_z, "ﾂ"}, {SDLK_x, "ｻ"}, {SDLK_c, "ｿ"}, {SDLK_v, "ﾋ"}, {SDLK_b, "ｺ"},
+        {SDLK_n, "ﾐ"}, {SDLK_m, "ﾓ"},
     };
     const KeyMapState kana{HostLayout::Us, true, false};
     for (const auto& [sym, expected] : letters) {
         EXPECT_EQ(show(map_host_key(press(sym), kana)), show(Key(expected))) << SDL_GetKeyName(sym);
-        EXPECT_EQ(show(map_host_key(press(sym, KMOD_CAPS), kana)), show(Key(expected))) << SDL_GetKeyName(sym);
+        EXPECT_EQ(show(map_host_key(press(sym, KMOD_CAPS), kana)), show(Key(expected)))
+            << SDL_GetKeyName(sym);
     }
     expect_all(
         {
