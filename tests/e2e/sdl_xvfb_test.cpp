@@ -84,6 +84,14 @@ std::string xdotool_keys() {
     return keys;
 }
 
+// The desktop libraries behind SDL (D-Bus, Mesa) keep allocations until the
+// process ends; the leak checker of a sanitizer build would count them as
+// the program's. Our own code is leak-checked in-process on the dummy driver.
+std::string desktop_sanitizer_options() {
+    const char* current = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (current == nullptr ? "" : current) + ":detect_leaks=0";
+}
+
 std::string read_text(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -149,7 +157,8 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     ASSERT_TRUE(snap);
 
     // Scale 2 is the default; the other scale comes through the environment.
-    std::vector<std::string> env = {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY"};
+    std::vector<std::string> env = {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY",
+                                    desktop_sanitizer_options()};
     if (scale != 2) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
@@ -194,7 +203,8 @@ TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
         {"DISPLAY=:65000", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},  // a display that does not exist
     };
-    for (const std::vector<std::string>& env : environments) {
+    for (std::vector<std::string> env : environments) {
+        env.push_back(desktop_sanitizer_options());
         const pid_t pid = xtest::spawn({VELNA_BINARY}, env, log.string());
         ASSERT_GT(pid, 0);
         EXPECT_EQ(xtest::wait_exit(pid, 20000), std::optional<int>(2)) << env[0];
