@@ -80,6 +80,11 @@ int run_in_window(ProgramEntry program, const WindowOptions& options) {
     SdlBeep beep;
     SdlFrontEnd front_end(window, beep);
     InstalledFrontEnd installed(&front_end);
+    // The program starts on a machine just switched on, as in a headless run.
+    machine_reset();
+    // Shown at once, so the window is never garbage while the program works
+    // before its first look at the keyboard.
+    window.present(true);
     try {
         program();
     } catch (const ProgramEnded& ended) {
