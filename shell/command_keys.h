@@ -1,0 +1,34 @@
+#pragma once
+// What each key does on the command bar and on the initial menu.
+
+#include <cstdint>
+
+#include "platform/keyboard.h"
+
+enum class BarAction {
+    Ignore,
+    Accept,        // return mode
+    AskBeforeNew,  // with unsaved changes ask first; S saves first (saveMode)
+    Quit,          // the quit confirmation
+    EditFileName,  // SHIFT+f･2
+    PaperView,     // space on the graph screen
+    FullView,      // HOME/CLR on the graph screen
+};
+
+struct BarKey {
+    BarAction action = BarAction::Ignore;
+    int16_t mode = 0;
+    int16_t saveMode = 0;
+};
+
+// key as read, not yet upper-cased.
+BarKey commandBarKey(const Key& key);
+
+enum class MenuAction { Ignore, Accept, Quit };
+
+struct MenuKey {
+    MenuAction action = MenuAction::Ignore;
+    int16_t mode = 0;
+};
+
+MenuKey initialMenuKey(const Key& key);
