@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
-// The screens arrive with their own issues; until then the program starts the
-// machine and ends at once.
-void ProgramMain() {}
+#include "shell/main_loop.h"
+
+void ProgramMain() {
+    MainLoop();
+}

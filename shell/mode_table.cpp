@@ -1,0 +1,74 @@
+#include "shell/mode_table.h"
+
+#include <array>
+
+#include "document/model/app_state.h"
+#include "document/model/mode_codes.h"
+#include "shell/command_bar.h"
+#include "shell/initial_menu.h"
+
+namespace {
+
+// TEMPORARY: stands in for the screens that are not part of the program yet
+// (data sheet, new document, results, estimates, graph settings, plot, load,
+// save, print). Each such mode goes back to the command bar with nothing
+// done; the issue that brings the screen replaces the mode's entry below.
+void screenNotYetBuilt(PrintSettings&) {
+    app.nextMode = CommandBar();
+}
+
+void runInitialMenu(PrintSettings&) {
+    app.nextMode = InitialMenu();
+}
+
+// The new document and the data sheet that follow it come with their own
+// issues; until then the mode only records which screen is active.
+void runNew(PrintSettings& printSettings) {
+    app.currentMode = ModeNew;
+    screenNotYetBuilt(printSettings);
+}
+
+void runNewKeep(PrintSettings& printSettings) {
+    app.currentMode = ModeNewKeep;
+    app.currentMode = ModeNew;
+    screenNotYetBuilt(printSettings);
+}
+
+void runUpdate(PrintSettings& printSettings) {
+    app.currentMode = ModeUpdate;
+    screenNotYetBuilt(printSettings);
+}
+
+// On the results screen the same command switches the logarithms.
+void runResults(PrintSettings& printSettings) {
+    if (app.currentMode == ModeResults) app.naturalLog = static_cast<int16_t>(~app.naturalLog);
+    screenNotYetBuilt(printSettings);
+}
+
+const std::array<ModeEntry, 16> MODE_TABLE = {{
+    {ModeInitialMenu, &runInitialMenu},
+    {ModeNew, &runNew},
+    {ModeUpdate, &runUpdate},
+    {ModeResults, &runResults},
+    {ModeEstimates, &screenNotYetBuilt},
+    {ModeGraphSettings, &screenNotYetBuilt},
+    {ModeLoad, &screenNotYetBuilt},
+    {ModeSave, &screenNotYetBuilt},
+    {ModePrint, &screenNotYetBuilt},
+    {ModeNewKeep, &runNewKeep},
+    {ModeDraw, &screenNotYetBuilt},
+    {ModeLoadDraw, &screenNotYetBuilt},
+    {ModeSaveQuit, &screenNotYetBuilt},
+    {ModeReadStartFile, &screenNotYetBuilt},
+    {ModeSaveThenNew, &screenNotYetBuilt},
+    {ModeSaveThenNewKeep, &screenNotYetBuilt},
+}};
+
+}  // namespace
+
+const ModeEntry* findMode(int16_t code) {
+    for (const ModeEntry& entry : MODE_TABLE) {
+        if (entry.code == code) return &entry;
+    }
+    return nullptr;
+}

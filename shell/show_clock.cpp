@@ -1,0 +1,43 @@
+#include "shell/show_clock.h"
+
+#include <string>
+
+#include "document/model/app_state.h"
+#include "platform/clock.h"
+#include "platform/text_screen.h"
+
+namespace {
+constexpr int CLOCK_ROW = 25;
+constexpr int CLOCK_COLUMN = 39;
+constexpr int BLINK = 16;
+
+// Where the editing screen's cursor stood when the clock fired; only the
+// clock uses these.
+int g_editCursorColumn = 1;
+int g_editCursorRow = 1;
+
+void drawClock() {
+    const std::string time = system_time_text();  // "HH:MM:SS"
+    const int colour = app.colourAttr[6];
+    console_locate(CLOCK_ROW, CLOCK_COLUMN);
+    console_color(colour);
+    console_print(time.substr(0, 2));
+    console_color(colour + BLINK);
+    console_print(":");
+    console_color(colour);
+    console_print(time.substr(3, 2));
+}
+}  // namespace
+
+void ShowClock() {
+    drawClock();
+}
+
+void ShowClockKeepCursor() {
+    g_editCursorColumn = console_cursor_col();
+    g_editCursorRow = console_cursor_row();
+    console_locate(CLOCK_ROW, CLOCK_COLUMN, 0);
+    drawClock();
+    console_color(app.colourAttr[0]);
+    console_locate(g_editCursorRow, g_editCursorColumn, 1);
+}

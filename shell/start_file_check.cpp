@@ -1,0 +1,68 @@
+#include "shell/start_file_check.h"
+
+#include "console/ask_key.h"
+#include "document/model/app_state.h"
+#include "document/model/error_trap.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+#include "shell/start_file_name.h"
+
+namespace {
+enum class OpenResult { Opened, Retry, GiveUp };
+
+bool userQuits(const char* prompt) {
+    std::string answer;
+    AskKey(prompt, answer, app.colourAttr[5]);
+    return isAnswer(answer, 'Q');
+}
+
+// Unreadable: the user may still start without the file.
+void refuse() {
+    if (userQuits("ﾃﾞｰﾀﾌｧｲﾙが読み込めません。(R:ヴェルナ起動 Q:中止)?　R")) program_end(0);
+    app.startFileName.clear();
+}
+
+void askForDisk() {
+    beep();
+    beep();
+    if (userQuits("ﾃﾞｰﾀﾃﾞｨｽｸが準備されていません。(R:再試行 Q:中止)?  R")) program_end(0);
+}
+
+bool opens(const std::string& path) {
+    FileHandle handle = NO_FILE;
+    clearError();
+    trapError(file_open(handle, path, FileMode::Input));
+    if (errorRaised()) return false;
+    file_close(handle);
+    return true;
+}
+}  // namespace
+
+void checkStartFile(const std::string& text) {
+    const StartFileName name = startFileName(text);
+    // A base name of more than eight characters has no file name of the
+    // document's form, so such a file could never be saved back.
+    if (!name.fits) {
+        refuse();
+        return;
+    }
+    app.fileName = name.fileName;
+    std::string path = name.path;
+    bool dataDirTried = !name.bareName;
+    for (;;) {
+        if (opens(path)) {
+            app.startFileName = path;
+            return;
+        }
+        if (app.errorCode == dosErrorNumber(DosError::DiskNotReady)) {
+            askForDisk();
+        } else if (app.errorCode == dosErrorNumber(DosError::FileNotFound) && !dataDirTried) {
+            path = app.dataDrive.trimmed() + app.dataDir.trimmed() + path;
+            dataDirTried = true;
+        } else {
+            refuse();
+            return;
+        }
+    }
+}
