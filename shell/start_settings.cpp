@@ -2,15 +2,6 @@
 
 #include "document/model/app_state.h"
 #include "document/model/document.h"
-#include "platform/files.h"
-
-namespace {
-// The host's TEMP is a host path, but the program opens files by DOS paths.
-std::string dosPathOf(const std::string& value) {
-    if (value.find('/') == std::string::npos) return value;
-    return host_to_dos(value);
-}
-}  // namespace
 
 void applyStartOptions(const StartOptions& options, PrintSettings& printSettings) {
     doc.legendCode = options.legendCode;
@@ -34,8 +25,4 @@ void setStartDefaults(PrintSettings& printSettings) {
     applyStartOptions(StartOptions{}, printSettings);
     app.fileMask = "*.*";
     app.startFileName.clear();
-}
-
-std::string startTempDir(const std::string& temp, const std::string& tmp) {
-    return tempDirFrom(dosPathOf(temp), dosPathOf(tmp));
 }

@@ -1,8 +1,6 @@
 #pragma once
-// The settings start-up gives the run: their defaults, the options that
-// change them, and the directory of temporary files.
-
-#include <string>
+// The settings start-up gives the run: their defaults and the options that
+// change them.
 
 #include "document/model/print_settings.h"
 #include "shell/option_parser.h"
@@ -12,8 +10,3 @@ void applyStartOptions(const StartOptions& options, PrintSettings& printSettings
 
 // Every setting start-up owns at its default, the options' ones included.
 void setStartDefaults(PrintSettings& printSettings);
-
-// The temporary directory as the program names it: TEMP, else TMP, with a
-// "\" appended. A host path ("/tmp") becomes the DOS path of the drive that
-// covers it; one that no drive covers counts as not set.
-std::string startTempDir(const std::string& temp, const std::string& tmp);

@@ -65,7 +65,7 @@ int16_t firstMode(bool skipTitle) {
 int16_t StartUp(PrintSettings& printSettings) {
     prepareScreen();
     setStartDefaults(printSettings);
-    app.tempDir = startTempDir(env_get("TEMP"), env_get("TMP"));
+    app.tempDir = tempDirFrom(env_get("TEMP"), env_get("TMP"));
     installStartScheme();
 
     StartOptions options;

@@ -25,7 +25,8 @@ TEST_F(InitialMenuTest, BarOffersNewAndLoadOnly) {
     EXPECT_EQ(menu.line25.substr(38, 5)[2], ':');
     EXPECT_EQ(rowText(24), "");
     const int c = app.colourAttr[6];
-    for (int col : {4, 11, 18, 25, 32, 45, 52, 59, 66, 73, 78}) EXPECT_EQ(menu.line25Colours[col - 1], c + 8) << col;
+    for (int col : {4, 11, 18, 25, 32, 45, 52, 59, 66, 73, 78})
+        EXPECT_EQ(menu.line25Colours[col - 1], c + 8) << col;
     EXPECT_EQ(menu.line25Colours[50], c);
     EXPECT_EQ(menu.line25Colours[40], c + 16);
     EXPECT_FALSE(menu.cursor.visible);
@@ -36,9 +37,8 @@ TEST_F(InitialMenuTest, KeysAndTheirResults) {
         Key key;
         int16_t mode;
     } cases[] = {
-        {fkey(KeyNumber::F1), ModeNew},  {"n", ModeNew},
-        {"ﾐ", ModeNew},                  {fkey(KeyNumber::F6), ModeLoad},
-        {"l", ModeLoad},                 {"ﾘ", ModeLoad},
+        {fkey(KeyNumber::F1), ModeNew},           {"n", ModeNew},  {"ﾐ", ModeNew},
+        {fkey(KeyNumber::F6), ModeLoad},          {"l", ModeLoad}, {"ﾘ", ModeLoad},
         {fkey(KeyNumber::ShiftF6), ModeLoadDraw},
     };
     for (const auto& c : cases) {

@@ -35,10 +35,14 @@ TEST_F(ScreenFrameTest, TitleLineNamesTheScreenOfEachMode) {
         int16_t mode;
         const char* title;
     } cases[] = {
-        {ModeNew, "  ヴェルナⅡ＿新規入力"},         {ModeUpdate, "  ヴェルナⅡ＿データ更新"},
-        {ModeResults, "  ヴェルナⅡ＿解析結果"},     {ModeEstimates, "  ヴェルナⅡ＿推定値算出"},
-        {ModeLoad, "  ヴェルナⅡ＿ファイル読込み"}, {ModeSave, "  ヴェルナⅡ＿ファイル保存"},
-        {ModeNewKeep, "  ヴェルナⅡ＿"},             {ModePrint, "  ヴェルナⅡ＿"},
+        {ModeNew, "  ヴェルナⅡ＿新規入力"},
+        {ModeUpdate, "  ヴェルナⅡ＿データ更新"},
+        {ModeResults, "  ヴェルナⅡ＿解析結果"},
+        {ModeEstimates, "  ヴェルナⅡ＿推定値算出"},
+        {ModeLoad, "  ヴェルナⅡ＿ファイル読込み"},
+        {ModeSave, "  ヴェルナⅡ＿ファイル保存"},
+        {ModeNewKeep, "  ヴェルナⅡ＿"},
+        {ModePrint, "  ヴェルナⅡ＿"},
     };
     for (const auto& c : cases) {
         ShowTitleLine(c.mode, 0);
@@ -97,8 +101,7 @@ TEST_F(ScreenFrameTest, EditKeyBarOfTheDataSheetAndOfTheEstimates) {
     setTime(12, 34);
     app.currentMode = ModeUpdate;
     ShowEditKeyBar();
-    EXPECT_EQ(rowText(25),
-              "  [ 新規 [ 項目   結果   計算 [グラフ 12:34 読込み] 保存 ] 整列 ]        印刷");
+    EXPECT_EQ(rowText(25), "  [ 新規 [ 項目   結果   計算 [グラフ 12:34 読込み] 保存 ] 整列 ]        印刷");
     const int c = app.colourAttr[6], a = app.colourAttr[7];
     EXPECT_EQ(console_color_at(25, 3), c);
     EXPECT_EQ(console_color_at(25, 4), c + 8);
@@ -109,8 +112,7 @@ TEST_F(ScreenFrameTest, EditKeyBarOfTheDataSheetAndOfTheEstimates) {
 
     app.currentMode = ModeEstimates;
     ShowEditKeyBar();
-    EXPECT_EQ(rowText(25),
-              "  [ 新規 [ 更新   結果  回帰式[グラフ 12:34 読込み] 保存 ]               印刷");
+    EXPECT_EQ(rowText(25), "  [ 新規 [ 更新   結果  回帰式[グラフ 12:34 読込み] 保存 ]               印刷");
     EXPECT_EQ(console_color_at(25, 25), a + 8);
     EXPECT_EQ(console_color_at(25, 11), c + 8);
 }

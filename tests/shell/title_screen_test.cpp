@@ -41,7 +41,8 @@ TEST_F(TitleScreenTest, MenuChoices) {
 }
 
 TEST_F(TitleScreenTest, QuitChoiceEndsOnACleanScreen) {
-    for (const std::vector<Key>& keys : {std::vector<Key>{LEFT, "\r"}, std::vector<Key>{RIGHT, RIGHT, "\r"}}) {
+    for (const std::vector<Key>& keys :
+         {std::vector<Key>{LEFT, "\r"}, std::vector<Key>{RIGHT, RIGHT, "\r"}}) {
         machine.keys.assign(keys.begin(), keys.end());
         EXPECT_THROW(TitleScreen(), ProgramEnded);
         EXPECT_EQ(rowText(18), "");
@@ -69,7 +70,8 @@ TEST_F(TitleScreenTest, OtherKeysCycleTheSchemesRoundToTheStart) {
     EXPECT_EQ(app.colourScheme, 1);
     ASSERT_EQ(machine.waits.size(), 6u);
     const int expected[] = {1, 2, 3, 4, 5, 1};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(titleEntries(machine.waits[i]), TITLE_PALETTES[expected[i]].entries) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(titleEntries(machine.waits[i]), TITLE_PALETTES[expected[i]].entries) << i;
 }
 
 TEST_F(TitleScreenTest, CyclingStartsFromTheSchemeOfTheOptions) {
