@@ -5,6 +5,7 @@
 
 #include "platform/entry/platform_options.h"
 #include "platform/entry/run_headless.h"
+#include "platform/environment.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_front_end.h"
 
@@ -35,6 +36,8 @@ int platform_main(int argc, char** argv, ProgramEntry program) {
     if (!options.error.empty()) {
         return usage_error(options.error);
     }
+    // What is left after the platform's options is the program's command line.
+    command_line_set(command_line_from_args(options.program_args));
     if (options.headless) {
         return run_headless(program, options);
     }

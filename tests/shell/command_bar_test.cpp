@@ -131,7 +131,9 @@ TEST_F(CommandBarTest, NewDocumentWithUnsavedChangesAsksFirst) {
         EXPECT_EQ(CommandBar(), c.mode) << c.key << " " << c.answer;
         ASSERT_GE(machine.waits.size(), 2u);
         EXPECT_TRUE(shows(machine.waits[1], NEW_UNSAVED)) << machine.waits[1].line25;
-        if (c.mode == ModeUpdate) EXPECT_EQ(machine.waits.at(2).line25, machine.waits[0].line25);
+        if (c.mode == ModeUpdate) {
+            EXPECT_EQ(machine.waits.at(2).line25, machine.waits[0].line25);
+        }
         machine.keys.clear();
     }
 }

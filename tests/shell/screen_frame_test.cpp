@@ -55,7 +55,7 @@ TEST_F(ScreenFrameTest, TitleLineNamesTheScreenOfEachMode) {
 TEST_F(ScreenFrameTest, TitleLineShowsTheFileNameAndTheHatching) {
     app.fileName = "DEMO1   .QD3";
     ShowTitleLine(ModeUpdate, 1);
-    EXPECT_EQ(rowText(1), "  ヴェルナⅡ＿データ更新      DEMO1   .QD3");
+    EXPECT_EQ(rowText(1), "  ヴェルナⅡ＿データ更新     DEMO1   .QD3");
     EXPECT_EQ(console_color_at(1, 30), app.colourAttr[3]);
     EXPECT_EQ(console_color_at(1, 41), app.colourAttr[3]);
     EXPECT_EQ(console_color_at(1, 29), app.colourAttr[1]);

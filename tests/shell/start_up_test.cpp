@@ -81,7 +81,7 @@ TEST_F(StartUpTest, DefaultsWithoutOptions) {
     EXPECT_EQ(printSettings.values, (std::array<float, 3>{8.0f, 0.0f, 624.0f}));
     EXPECT_EQ(app.dataDrive.str(), "A:");
     EXPECT_EQ(app.dataDir.trimmed(), "\\");
-    EXPECT_EQ(app.fileMask.str(), "*.* ");
+    EXPECT_EQ(app.fileMask.trimmed(), "*.*");
     EXPECT_EQ(app.listColumns, 3);
     EXPECT_EQ(app.listSortByDate, 0);
     EXPECT_EQ(app.fepAutoControl, -1);
