@@ -14,7 +14,9 @@
 class HostDir {
 public:
     HostDir() {
-        std::string pattern = std::filesystem::temp_directory_path().string() + "/velna-test-XXXXXX";
+        // The name fits 8.3, so it needs no alias: aliases of long names in a
+        // shared directory shift while other tests add and remove entries.
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/vXXXXXX";
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
     }
     ~HostDir() {
