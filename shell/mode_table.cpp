@@ -12,7 +12,7 @@ namespace {
 // TEMPORARY: stands in for the screens that are not part of the program yet
 // (data sheet, new document, results, estimates, graph settings, plot, load,
 // save, print). Each such mode goes back to the command bar with nothing
-// done; the issue that brings the screen replaces the mode's entry below.
+// done; when a screen is written, its mode's entry below calls it instead.
 void screenNotYetBuilt(PrintSettings&) {
     app.nextMode = CommandBar();
 }
@@ -21,13 +21,15 @@ void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();
 }
 
-// The new document and the data sheet that follow it come with their own
-// issues; until then the mode only records which screen is active.
+// The new document and the data sheet after it are not written yet; until
+// then the mode only records which screen is active.
 void runNew(PrintSettings& printSettings) {
     app.currentMode = ModeNew;
     screenNotYetBuilt(printSettings);
 }
 
+// While the data is cleared the mode reads 11, so that the clearing knows to
+// keep the settings; the data sheet then runs as a new input.
 void runNewKeep(PrintSettings& printSettings) {
     app.currentMode = ModeNewKeep;
     app.currentMode = ModeNew;
