@@ -2,7 +2,7 @@
 
 #include "document/model/app_state.h"
 #include "document/model/document.h"
-#include "shell/command_bar.h"
+#include "shell/frame/command_bar.h"
 #include "shell/mode_table.h"
 #include "shell/start_up.h"
 

@@ -4,8 +4,8 @@
 
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
-#include "shell/command_bar.h"
-#include "shell/initial_menu.h"
+#include "shell/frame/command_bar.h"
+#include "shell/frame/initial_menu.h"
 
 namespace {
 

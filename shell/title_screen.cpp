@@ -8,9 +8,9 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/colour_schemes.h"
-#include "shell/end_program.h"
-#include "shell/key_bar.h"
-#include "shell/key_letters.h"
+#include "shell/frame/end_program.h"
+#include "shell/frame/key_bar.h"
+#include "shell/frame/key_letters.h"
 #include "shell/title_drawing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/command_bar.h"
+#include "shell/frame/command_bar.h"
 
 #include "document/model/mode_codes.h"
 #include "shell/install_scheme.h"

@@ -1,4 +1,4 @@
-#include "shell/command_keys.h"
+#include "shell/frame/command_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/initial_menu.h"
+#include "shell/frame/initial_menu.h"
 
 #include "document/model/mode_codes.h"
 #include "shell/install_scheme.h"

@@ -1,4 +1,4 @@
-#include "shell/key_letters.h"
+#include "shell/frame/key_letters.h"
 
 #include <gtest/gtest.h>
 

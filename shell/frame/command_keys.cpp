@@ -1,7 +1,7 @@
-#include "shell/command_keys.h"
+#include "shell/frame/command_keys.h"
 
 #include "document/model/mode_codes.h"
-#include "shell/key_letters.h"
+#include "shell/frame/key_letters.h"
 
 namespace {
 

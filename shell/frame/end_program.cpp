@@ -1,4 +1,4 @@
-#include "shell/end_program.h"
+#include "shell/frame/end_program.h"
 
 #include "platform/machine.h"
 #include "platform/text_screen.h"

@@ -1,4 +1,4 @@
-#include "shell/command_bar.h"
+#include "shell/frame/command_bar.h"
 
 #include <string>
 
@@ -9,13 +9,13 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/bar_questions.h"
-#include "shell/command_bar_view.h"
-#include "shell/command_keys.h"
-#include "shell/graph_view_toggles.h"
-#include "shell/key_bar.h"
-#include "shell/key_letters.h"
-#include "shell/show_clock.h"
+#include "shell/frame/bar_questions.h"
+#include "shell/frame/command_bar_view.h"
+#include "shell/frame/command_keys.h"
+#include "shell/frame/graph_view_toggles.h"
+#include "shell/frame/key_bar.h"
+#include "shell/frame/key_letters.h"
+#include "shell/frame/show_clock.h"
 
 namespace {
 constexpr int FILE_NAME_ROW = 1;

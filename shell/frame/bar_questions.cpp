@@ -1,4 +1,4 @@
-#include "shell/bar_questions.h"
+#include "shell/frame/bar_questions.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
-#include "shell/command_bar_view.h"
-#include "shell/end_program.h"
+#include "shell/frame/command_bar_view.h"
+#include "shell/frame/end_program.h"
 
 namespace {
 std::string ask(const char* prompt) {

@@ -1,9 +1,9 @@
-#include "shell/key_bar.h"
+#include "shell/frame/key_bar.h"
 
 #include <string>
 
 #include "platform/text_screen.h"
-#include "shell/show_clock.h"
+#include "shell/frame/show_clock.h"
 
 void writeAt(int row, int column, int colour, std::string_view text) {
     console_locate(row, column);

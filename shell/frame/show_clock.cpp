@@ -1,4 +1,4 @@
-#include "shell/show_clock.h"
+#include "shell/frame/show_clock.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/show_title_line.h"
+#include "shell/frame/show_title_line.h"
 
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"

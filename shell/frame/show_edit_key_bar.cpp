@@ -1,10 +1,10 @@
-#include "shell/show_edit_key_bar.h"
+#include "shell/frame/show_edit_key_bar.h"
 
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
-#include "shell/key_bar.h"
-#include "shell/show_clock.h"
+#include "shell/frame/key_bar.h"
+#include "shell/frame/show_clock.h"
 
 namespace {
 void drawLabels(int c) {

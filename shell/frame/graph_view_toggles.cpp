@@ -1,4 +1,4 @@
-#include "shell/graph_view_toggles.h"
+#include "shell/frame/graph_view_toggles.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/command_bar_view.h"
-#include "shell/key_bar.h"
+#include "shell/frame/command_bar_view.h"
+#include "shell/frame/key_bar.h"
 
 namespace {
 constexpr int FULL_VIEW_ENTRY = 14;

@@ -1,13 +1,13 @@
-#include "shell/initial_menu.h"
+#include "shell/frame/initial_menu.h"
 
 #include "document/model/app_state.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
-#include "shell/command_keys.h"
-#include "shell/end_program.h"
-#include "shell/key_bar.h"
-#include "shell/show_clock.h"
+#include "shell/frame/command_keys.h"
+#include "shell/frame/end_program.h"
+#include "shell/frame/key_bar.h"
+#include "shell/frame/show_clock.h"
 
 namespace {
 void drawInitialMenu() {

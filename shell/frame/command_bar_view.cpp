@@ -1,10 +1,10 @@
-#include "shell/command_bar_view.h"
+#include "shell/frame/command_bar_view.h"
 
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
-#include "shell/key_bar.h"
+#include "shell/frame/key_bar.h"
 
 void drawCommandBar() {
     const int c = app.colourAttr[6];
