@@ -81,6 +81,17 @@ TEST_F(BinaryRun, HeadlessRunEndsWithStatusAndEndSnap) {
     EXPECT_EQ(be32(20), 400u);
 }
 
+TEST_F(BinaryRun, KeysRunningOutExitThreeWithTheScreenAsLeft) {
+    // Without arguments the program shows its option list and waits for a key.
+    ASSERT_EQ(
+        run({"--headless", "--snap=" + prefix(), "--keys=", "--trace=" + (dir_ / "trace.txt").string()}), 3)
+        << read("stderr.txt");
+    const std::string text = read("snap-end.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+    EXPECT_NE(text.find_first_not_of('\n'), std::string::npos) << "the snap shows what the program drew";
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "trace.txt"));
+}
+
 TEST_F(BinaryRun, BadPlatformOptionsExitTwoWithAOneLineMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--headless", "--keys=NOSUCHKEY"},
