@@ -114,6 +114,13 @@ public:
 
 private:
     void fail(std::string message) {
+        // The message quotes the script, which may span lines of a key file;
+        // it is reported on one line.
+        for (char& c : message) {
+            if (static_cast<unsigned char>(c) < 0x20) {
+                c = ' ';
+            }
+        }
         if (result_.error.empty()) {
             result_.error = std::move(message);
         }

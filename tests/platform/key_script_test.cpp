@@ -102,6 +102,7 @@ TEST(KeyScript, BadScriptsAreRejectedWhole) {
         EXPECT_NE(parsed.error, "") << script;
         EXPECT_TRUE(parsed.tokens.empty()) << script;
     }
+    EXPECT_EQ(parse_key_script("F1 \"ab\ncd").error.find('\n'), std::string::npos) << "one line to report";
     // A character that Shift-JIS cannot hold cannot be typed.
     EXPECT_NE(parse_key_script(reinterpret_cast<const char*>(u8"\"\U0001F600\"")).error, "");
 }
