@@ -58,12 +58,17 @@ AxisPreset presetAxis(float lo, float hi, int divisions, CalcTrap& trap) {
             hi = 1.0f;
         } else {
             lo = 0.0f;
-            hi = RoundSignificant(2.0f * hi, 1);
+            // Twice a value near the float32 limit has no float32; the axis
+            // then ends where the data end instead of at infinity.
+            float doubled = 0.0f;
+            if (trap.assign(doubled, 2.0 * hi)) {
+                hi = RoundSignificant(doubled, 1);
+            }
         }
     }
     const float step = tickStep(lo, hi, divisions, trap);
     if (lo != 0.0f && step != 0.0f && !isWhole(lo / step)) {
-        lo = std::floor(lo / step) * step;
+        trap.assign(lo, static_cast<double>(std::floor(lo / step) * step));
     }
     float t = 0.0f;
     trap.assignQuotient(t, std::fabs(static_cast<double>(hi) - lo), 8.0 * step);

@@ -43,6 +43,32 @@ TEST(GraphPresets, RoundAxes) {
     }
 }
 
+// Near the float32 limit a rounded end or start would overflow; that step is
+// skipped and the axis keeps the data's end, never an infinite one.
+TEST(GraphPresets, AxesAtTheFloatLimitStayFinite) {
+    const struct {
+        float lo, hi;
+        int divisions;
+        AxisPreset expected;
+    } cases[] = {
+        {2e38f, 2e38f, 10, {0, 2e38f, 2e37f, 4e37f}},
+        {-2e38f, -2e38f, 10, {-2e38f, 0, 2e37f, 4e37f}},
+        {3.4e38f, 3.4e38f, 16, {0, 3.4e38f, 5e37f, 5e37f}},
+        {-3.4e38f, 3.4e38f, 10, {-3.4e38f, 3.4e38f, 1e38f, 1e38f}},
+        {-3.4e38f, 3.4e38f, 16, {-3.4e38f, 3.4e38f, 5e37f, 1e38f}},
+    };
+    for (const auto& c : cases) {
+        AppState s;
+        CalcTrap trap(s);
+        const AxisPreset p = presetAxis(c.lo, c.hi, c.divisions, trap);
+        EXPECT_FLOAT_EQ(p.start, c.expected.start) << c.lo << ".." << c.hi << " /" << c.divisions;
+        EXPECT_FLOAT_EQ(p.end, c.expected.end) << c.lo << ".." << c.hi << " /" << c.divisions;
+        EXPECT_FLOAT_EQ(p.interval1, c.expected.interval1) << c.lo << ".." << c.hi << " /" << c.divisions;
+        EXPECT_FLOAT_EQ(p.interval2, c.expected.interval2) << c.lo << ".." << c.hi << " /" << c.divisions;
+        EXPECT_GT(trap.faults(), 0);
+    }
+}
+
 TEST(GraphPresets, LinesMarkersLegendAndAxes) {
     Document d;
     // Y1 rises on a line, Y2 is scattered, Y3 has one point, Y4 none.
