@@ -28,8 +28,13 @@ double snapLeadingDigit(double m) {
 }
 
 // Scales by 10^e exactly where the power of ten is exact, which keeps a
-// decimal half (0.125 to two digits) a half.
+// decimal half (0.125 to two digits) a half. The scale of a subnormal value
+// lies beyond the double range, so it is applied in two steps.
 double scaleDown(double value, int e) {
+    constexpr int LARGEST_SAFE_POWER = 300;
+    if (e < -LARGEST_SAFE_POWER) {
+        return value * std::pow(10.0, LARGEST_SAFE_POWER) * std::pow(10.0, -e - LARGEST_SAFE_POWER);
+    }
     return e >= 0 ? value / std::pow(10.0, e) : value * std::pow(10.0, -e);
 }
 

@@ -73,4 +73,11 @@ TEST(FormatScientific, FitsNineCharacters) {
     }
 }
 
+// The scale of a subnormal value lies beyond the double range when it is
+// taken at once.
+TEST(FormatScientific, SubnormalValuesKeepTheirDigits) {
+    EXPECT_EQ(FormatScientific(-1.5e-310), "-1.5E-310");
+    EXPECT_EQ(FormatScientific(5e-324), " 4.9E-324");
+}
+
 }  // namespace
