@@ -1,0 +1,70 @@
+#include "analysis/data_sheet.h"
+
+#include <string>
+
+#include "analysis/data_sheet_cells.h"
+#include "analysis/data_sheet_session.h"
+#include "analysis/data_sheet_view.h"
+#include "console/edit_field.h"
+#include "console/fit_text.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/fixed_text.h"
+#include "platform/text_screen.h"
+#include "shell/frame/show_edit_key_bar.h"
+#include "shell/frame/show_title_line.h"
+
+namespace {
+
+void enterSheet(SheetSession& s) {
+    console_text_window(-1, -1);
+    console_clear(ClearKind::TextAndGraphics);
+    drawSheetGrid();
+    ShowTitleLine(app.currentMode, 1);
+    drawSheetHeading();
+    s.cursor = SheetCursor{};
+    app.cancelled = 0;
+    s.copy = makeSheetCopy(doc);
+    drawSheetDataLines(s);
+    ShowEditKeyBar();
+}
+
+std::string withoutLeadingBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// A new row counts from its first edit on, so that the sort and the moves
+// see it; the table itself grows with it, empty, until the sheet is left.
+void noteRowInUse(int row) {
+    if (row <= doc.rowCount) return;
+    doc.rowCount = static_cast<int16_t>(row);
+    doc.dataTable.resize(static_cast<std::size_t>(row) + 1, TableRow{});
+}
+
+void editCell(SheetSession& s) {
+    showSheetCursorMarks(s, true);
+    console_locate(sheetLine(s.cursor.row, s.cursor.topRow), sheetColumn(s.cursor.col));
+    std::string& text = s.cellText();
+    const std::string edited = withoutLeadingBlanks(
+        EditField(text, SHEET_CELL_WIDTH, s.exitKey, 0, s.insertMode, app.colourAttr[0], app.colourAttr[1]));
+    // Blanks around a number are no change to it.
+    s.textChanged = edited != trimRight(text);
+    if (s.textChanged) {
+        app.unsavedChanges = -1;
+        app.recalcFlags |= 7;
+        noteRowInUse(s.cursor.row);
+    }
+    text = FitText(edited, SHEET_CELL_WIDTH);
+}
+
+}  // namespace
+
+void DataSheet(PrintSettings& printSettings, const SheetServices& services) {
+    SheetSession session{printSettings, services};
+    enterSheet(session);
+    for (;;) {
+        editCell(session);
+        if (actOnSheetKey(session) == SheetStep::Leave && leaveSheet(session)) return;
+    }
+}

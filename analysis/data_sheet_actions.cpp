@@ -1,0 +1,178 @@
+#include <string>
+
+#include "analysis/data_sheet_keys.h"
+#include "analysis/data_sheet_session.h"
+#include "analysis/data_sheet_sort.h"
+#include "analysis/data_sheet_view.h"
+#include "analysis/item_settings_dialog.h"
+#include "console/ask_key.h"
+#include "console/edit_file_name.h"
+#include "console/show_busy.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/mode_codes.h"
+#include "platform/clock.h"
+#include "platform/text_screen.h"
+#include "shell/frame/end_program.h"
+#include "shell/frame/show_edit_key_bar.h"
+
+namespace {
+
+constexpr std::string_view ASK_NEW =
+    "データが保存されていません。実行しますか (Y:実行 N:中止 S:保存後実行)?　N";
+constexpr std::string_view ASK_QUIT_UNSAVED =
+    "データが保存されていません。終了しますか (Y:終了 N:中止 S:保存後終了)?  N";
+constexpr std::string_view ASK_QUIT = "終了しますか (Y/N)?  N";
+
+int attr(int role) {
+    return app.colourAttr[static_cast<std::size_t>(role)];
+}
+
+SheetStep startNew(const SheetCommand& command) {
+    clock_disable();
+    std::string answer = "Y";
+    if (app.unsavedChanges != 0) AskKey(ASK_NEW, answer, attr(5));
+    if (isAnswer(answer, 'Y')) {
+        app.nextMode = command.mode;
+        app.currentMode = 0;
+        app.unsavedChanges = 0;
+        app.recalcFlags = 0;
+        return SheetStep::Leave;
+    }
+    if (isAnswer(answer, 'S')) {
+        app.nextMode = command.saveMode;
+        return SheetStep::Leave;
+    }
+    ShowEditKeyBar();
+    return SheetStep::Stay;
+}
+
+SheetStep escape() {
+    clock_disable();
+    const bool unsaved = app.unsavedChanges != 0;
+    std::string answer;
+    AskKey(unsaved ? ASK_QUIT_UNSAVED : ASK_QUIT, answer, attr(5));
+    if (isAnswer(answer, 'Y')) endProgram();
+    if (unsaved && isAnswer(answer, 'S')) {
+        app.nextMode = ModeSaveQuit;
+        return SheetStep::Leave;
+    }
+    ShowEditKeyBar();
+    return SheetStep::Stay;
+}
+
+void editFileName() {
+    clock_disable();
+    console_locate(25, 1);
+    console_color(1);
+    console_print(std::string(CONSOLE_COLUMNS, ' '));
+    Key ignored;
+    EditFileName(30, 1, static_cast<int16_t>(attr(3)), ignored);
+    ShowEditKeyBar();
+}
+
+void itemSettings(SheetSession& s) {
+    clock_disable();
+    const int16_t oldX = doc.columnOrder[0];
+    ItemSettingsDialog();
+    if (app.cancelled == 0) {
+        app.unsavedChanges = -1;
+        app.recalcFlags |= 7;
+        if (doc.columnOrder[0] != oldX) app.recalcFlags = 15;
+        clearUnusedSheetColumns();
+        drawSheetHeading();
+        drawSheetDataLines(s);
+    }
+    ShowEditKeyBar();
+    s.cursor.col = 0;
+}
+
+void sort(SheetSession& s, SortMainKey mainKey) {
+    clock_disable();
+    std::string message = "整  列  中";
+    ShowBusy(message, attr(5));
+    sortSheetRows(s.copy.values, doc.rowCount, doc.seriesCount, doc.columnOrder, mainKey);
+    rebuildSheetTexts(s.copy, doc.rowCount);
+    s.cursor = SheetCursor{};
+    drawSheetDataLines(s);
+    // The busy message would otherwise stay on the key bar's line.
+    ShowEditKeyBar();
+}
+
+void print(SheetSession& s) {
+    clock_disable();
+    if (s.services.printDocument != nullptr) {
+        // The listing is of what the sheet shows, not of the table as it was
+        // when the sheet was opened.
+        writeBackSheet(s.copy, doc);
+        s.services.printDocument(s.printSettings);
+    }
+    ShowEditKeyBar();
+}
+
+void move(SheetSession& s, SheetMoveKey key) {
+    const SheetMove moved = moveSheetCursor(s.cursor, key, doc.seriesCount, doc.maxRows);
+    if (moved.beep) beep();
+    s.cursor = moved.cursor;
+    if (moved.redraw == SheetRedraw::DataLines) drawSheetDataLines(s);
+    if (moved.redraw == SheetRedraw::ScrollOne) scrollSheetOneLine(s);
+}
+
+}  // namespace
+
+SheetStep actOnSheetKey(SheetSession& s) {
+    const SheetCommand command = sheetCommandOf(s.exitKey);
+    if (command.key == SheetKey::Other) return SheetStep::Stay;
+    const bool accepted = commitCell(s);
+    switch (command.key) {
+        case SheetKey::FileName:
+            editFileName();
+            return SheetStep::Stay;
+        case SheetKey::RollUp:  // acts even on a refused cell
+            move(s, SheetMoveKey::RollUp);
+            return SheetStep::Stay;
+        case SheetKey::Escape:
+            return escape();
+        default:
+            break;
+    }
+    if (!accepted) return SheetStep::Stay;
+    switch (command.key) {
+        case SheetKey::New:
+            return startNew(command);
+        case SheetKey::Items:
+            itemSettings(s);
+            return SheetStep::Stay;
+        case SheetKey::LeaveFor:
+            clock_disable();
+            app.nextMode = command.mode;
+            return SheetStep::Leave;
+        case SheetKey::SortByX:
+            sort(s, SortMainKey::X);
+            return SheetStep::Stay;
+        case SheetKey::SortByY1:
+            sort(s, SortMainKey::Y1);
+            return SheetStep::Stay;
+        case SheetKey::Print:
+            print(s);
+            return SheetStep::Stay;
+        case SheetKey::Left:
+            move(s, SheetMoveKey::Left);
+            break;
+        case SheetKey::Up:
+            move(s, SheetMoveKey::Up);
+            break;
+        case SheetKey::Down:
+            move(s, SheetMoveKey::Down);
+            break;
+        case SheetKey::Next:
+            move(s, SheetMoveKey::Next);
+            break;
+        case SheetKey::RollDown:
+            move(s, SheetMoveKey::RollDown);
+            break;
+        default:
+            break;
+    }
+    return SheetStep::Stay;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The data sheet opens the graph settings dialog and prints, both of which
+// live in layers above it. The main loop hands them in, so every include
+// still points downward. A routine left empty is one the program does not
+// have yet: the dialog then counts as cancelled and printing prints nothing.
+
+struct PrintSettings;
+
+struct SheetServices {
+    // Leaves cancelled set as the dialog was left.
+    void (*graphSettingsDialog)() = nullptr;
+    void (*printDocument)(PrintSettings& printSettings) = nullptr;
+};
