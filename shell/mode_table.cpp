@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "analysis/data_sheet.h"
+#include "analysis/results_screen.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "shell/frame/command_bar.h"
@@ -21,11 +23,12 @@ void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();
 }
 
-// The new document and the data sheet after it are not written yet; until
-// then the mode only records which screen is active.
+// TEMPORARY: the new document that clears the table before the sheet opens
+// is not written yet, so until then a new input opens the sheet on the
+// document as it is.
 void runNew(PrintSettings& printSettings) {
     app.currentMode = ModeNew;
-    screenNotYetBuilt(printSettings);
+    DataSheet(printSettings);
 }
 
 // While the data is cleared the mode reads 11, so that the clearing knows to
@@ -33,18 +36,18 @@ void runNew(PrintSettings& printSettings) {
 void runNewKeep(PrintSettings& printSettings) {
     app.currentMode = ModeNewKeep;
     app.currentMode = ModeNew;
-    screenNotYetBuilt(printSettings);
+    DataSheet(printSettings);
 }
 
 void runUpdate(PrintSettings& printSettings) {
     app.currentMode = ModeUpdate;
-    screenNotYetBuilt(printSettings);
+    DataSheet(printSettings);
 }
 
 // On the results screen the same command switches the logarithms.
-void runResults(PrintSettings& printSettings) {
+void runResults(PrintSettings&) {
     if (app.currentMode == ModeResults) app.naturalLog = static_cast<int16_t>(~app.naturalLog);
-    screenNotYetBuilt(printSettings);
+    ResultsScreen();
 }
 
 const std::array<ModeEntry, 16> MODE_TABLE = {{

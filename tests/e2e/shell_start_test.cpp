@@ -16,15 +16,18 @@ TEST_F(ShellStart, NoArgumentsShowTheOptionListUntilAKey) {
     EXPECT_EQ(snap("end"), expected("shell_usage.txt"));
 }
 
+// The new input screen, where a start without the title begins.
+const char* NEW_INPUT_TITLE = "  ヴェルナⅡ＿新規入力";
+
 TEST_F(ShellStart, OptionsFromTheEnvironmentAloneAreEnough) {
     variables["VELNA"] = "-X";
     ASSERT_EQ(run("SNAP:first", {}, TIME), 3) << read("stderr.txt");
-    EXPECT_EQ(snap("first"), expected("shell_bar.txt"));
+    EXPECT_EQ(snapLine("first", 1).substr(0, 22), NEW_INPUT_TITLE);
 }
 
-TEST_F(ShellStart, SkippingTheTitleOpensANewDocumentAtTheBar) {
+TEST_F(ShellStart, SkippingTheTitleOpensANewDocument) {
     ASSERT_EQ(run("SNAP:first", {"-x"}, TIME), 3) << read("stderr.txt");
-    EXPECT_EQ(snap("first"), expected("shell_bar.txt"));
+    EXPECT_EQ(snapLine("first", 1).substr(0, 22), NEW_INPUT_TITLE);
 }
 
 TEST_F(ShellStart, TitleScreenCyclesTheSchemesAndKeepsTheLastOne) {
@@ -39,7 +42,7 @@ TEST_F(ShellStart, TitleScreenCyclesTheSchemesAndKeepsTheLastOne) {
     EXPECT_EQ(pixel("s3", 100, 300), rgbOfGrb(0xA70));
     EXPECT_EQ(pixel("s5", 100, 300), rgbOfGrb(0x999));
     EXPECT_EQ(pixel("s6", 100, 300), rgbOfGrb(0x77D));
-    EXPECT_EQ(snapLine("bar", 25).substr(0, 9), "  [N:新規");
+    EXPECT_EQ(snapLine("bar", 25).substr(0, 9), "  [ 新規 ");
     EXPECT_EQ(snapColour("bar", 25, 4), 'A');  // scheme 1: bar colour 2, reverse
 }
 
@@ -81,7 +84,7 @@ TEST_F(ShellStart, MissingStartFileIsAskedAbout) {
         << read("stderr.txt");
     EXPECT_NE(snapLine("question", 25).find("ﾃﾞｰﾀﾌｧｲﾙが読み込めません。(R:ヴェルナ起動 Q:中止)?　R"),
               std::string::npos);
-    EXPECT_EQ(snap("bar"), expected("shell_bar.txt"));
+    EXPECT_EQ(snapLine("bar", 1).substr(0, 22), NEW_INPUT_TITLE);
     ASSERT_EQ(run("\"q\"", {"-X", "DEMO1"}, TIME), 0) << read("stderr.txt");
 }
 

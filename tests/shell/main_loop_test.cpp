@@ -55,7 +55,8 @@ TEST_F(MainLoopTest, InitialMenuEntryStoresTheChoice) {
 TEST_F(MainLoopTest, NewInputModesLeaveTheNewInputScreenActive) {
     for (int16_t mode : {ModeNew, ModeNewKeep}) {
         app.currentMode = ModeResults;
-        type({"K"});
+        // The data sheet of a new input leaves with the mode of its key.
+        type({fkey(KeyNumber::F4)});
         findMode(mode)->run(printSettings);
         EXPECT_EQ(app.currentMode, ModeNew);
         EXPECT_EQ(app.nextMode, ModeEstimates);
@@ -65,13 +66,15 @@ TEST_F(MainLoopTest, NewInputModesLeaveTheNewInputScreenActive) {
 TEST_F(MainLoopTest, RunsFromStartUpUntilTheUserQuits) {
     command_line_set("-X");
     doc.maxRows = 3;
-    type({fkey(KeyNumber::F2), "\x1b", "y"});
+    // From the new input's sheet f･6 reaches the bar (the load is not part
+    // of the program yet), f･2 the sheet again, which ESC and Y end.
+    type({fkey(KeyNumber::F6), fkey(KeyNumber::F2), "\x1b", "y"});
     EXPECT_THROW(MainLoop(), ProgramEnded);
     EXPECT_EQ(doc.maxRows, 500);
     EXPECT_EQ(doc.rowCount, 0);
     EXPECT_EQ(doc.dataTable.size(), 1u);
     EXPECT_EQ(app.currentMode, ModeUpdate);
-    EXPECT_EQ(machine.waits.size(), 3u);
+    EXPECT_EQ(machine.waits.size(), 4u);
 }
 
 }  // namespace
