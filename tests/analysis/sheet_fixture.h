@@ -1,0 +1,128 @@
+#pragma once
+// A machine for the tests of the data sheet and its dialog: keys are handed
+// over one by one whenever the program waits, and at each hand-over the test
+// keeps the screen and the records as the user saw them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "analysis/data_sheet.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/mode_codes.h"
+#include "document/model/print_settings.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/text_screen.h"
+#include "shell/install_scheme.h"
+
+// A text row in the program's bytes, trailing blanks removed.
+inline std::string screenRow(int row) {
+    std::string text;
+    for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
+        const int code = console_char_at(row, col);
+        if (code < 0) continue;
+        if (code > 0xFF) text.push_back(static_cast<char>(code >> 8));
+        text.push_back(static_cast<char>(code & 0xFF));
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+struct SheetView {
+    std::array<std::string, CONSOLE_MAX_LINES + 1> rows;  // 1 to 25
+    CursorState cursor;
+    int16_t rowCount = 0;
+    int beepsBefore = 0;
+};
+
+class SheetMachine : public FrontEnd {
+public:
+    void pump(WaitKind kind, int64_t deadline_seconds) override {
+        if (kind == WaitKind::Sleep) {
+            sleeps.push_back(view());
+            now = deadline_seconds;
+            return;
+        }
+        // Keys go over only when the program waits, after the field editor
+        // has put its cursor up, so the view shows where the user types.
+        if (kind != WaitKind::Key || key_waiting()) return;
+        if (keys.empty()) throw ScriptEnded{};
+        waits.push_back(view());
+        key_push(keys.front());
+        keys.pop_front();
+    }
+    int64_t now_seconds() override { return now; }
+    void on_beep() override { ++beeps; }
+
+    SheetView view() const {
+        SheetView v;
+        for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) v.rows[row] = screenRow(row);
+        v.cursor = console_cursor();
+        v.rowCount = doc.rowCount;
+        v.beepsBefore = beeps;
+        return v;
+    }
+
+    std::deque<Key> keys;
+    std::vector<SheetView> waits;  // one for each key handed over
+    std::vector<SheetView> sleeps;
+    int beeps = 0;
+    int64_t now = 1700000000;
+};
+
+class SheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        machine_set_front_end(&machine);
+        machine_reset();
+        app = AppState{};
+        doc = Document{};
+        InstallScheme(1);
+        app.currentMode = ModeUpdate;
+    }
+    void TearDown() override {
+        machine_set_front_end(nullptr);
+        machine_reset();
+    }
+    // Special keys go as they are; a text of one-byte characters goes as one
+    // key for each of them.
+    void type(std::initializer_list<Key> keys) {
+        for (const Key& key : keys) {
+            if (key.size() == 2 && key[0] == '\0') {
+                machine.keys.push_back(key);
+                continue;
+            }
+            for (const char c : key) machine.keys.push_back(Key(1, c));
+        }
+    }
+    // Runs the sheet; true when it returned, false when the keys ran out.
+    bool runSheet(const SheetServices& services = {}) {
+        try {
+            DataSheet(printSettings, services);
+            return true;
+        } catch (const ScriptEnded&) {
+            return false;
+        }
+    }
+    // A table of rows of (X, Y1, ...) in storage order.
+    static void setTable(const std::vector<std::vector<float>>& rows) {
+        resizeTable(static_cast<int>(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) doc.dataTable[r + 1][c] = rows[r][c];
+        }
+    }
+
+    SheetMachine machine;
+    PrintSettings printSettings;
+};
+
+inline Key fkey(KeyNumber number) {
+    return special_key(number);
+}
+
+inline const Key ENTER = "\r";
+inline const Key ESC = "\x1b";
