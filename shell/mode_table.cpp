@@ -6,6 +6,8 @@
 #include "analysis/results_screen.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
+#include "document/new_document.h"
+#include "document/read_start_file.h"
 #include "shell/frame/command_bar.h"
 #include "shell/frame/initial_menu.h"
 
@@ -23,11 +25,10 @@ void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();
 }
 
-// TEMPORARY: the new document that clears the table before the sheet opens
-// is not written yet, so until then a new input opens the sheet on the
-// document as it is.
+// A new input starts a new document and opens the sheet on it.
 void runNew(PrintSettings& printSettings) {
     app.currentMode = ModeNew;
+    newDocument(false);
     DataSheet(printSettings);
 }
 
@@ -35,8 +36,13 @@ void runNew(PrintSettings& printSettings) {
 // keep the settings; the data sheet then runs as a new input.
 void runNewKeep(PrintSettings& printSettings) {
     app.currentMode = ModeNewKeep;
+    newDocument(true);
     app.currentMode = ModeNew;
     DataSheet(printSettings);
+}
+
+void runReadStartFile(PrintSettings&) {
+    readStartFile();
 }
 
 void runUpdate(PrintSettings& printSettings) {
@@ -64,7 +70,7 @@ const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeDraw, &screenNotYetBuilt},
     {ModeLoadDraw, &screenNotYetBuilt},
     {ModeSaveQuit, &screenNotYetBuilt},
-    {ModeReadStartFile, &screenNotYetBuilt},
+    {ModeReadStartFile, &runReadStartFile},
     {ModeSaveThenNew, &screenNotYetBuilt},
     {ModeSaveThenNewKeep, &screenNotYetBuilt},
 }};
