@@ -97,7 +97,8 @@ std::string loadErrorMessage(DosError error) {
         case DosError::TypeMismatch:
             return "データファイルの内容が正しくありません ....";
         default:
-            return "読み込み時、エラーが発生しました (ERR=" + std::to_string(dosErrorNumber(error)) + ") ....";
+            return "読み込み時、エラーが発生しました (ERR=" + std::to_string(dosErrorNumber(error)) +
+                   ") ....";
     }
 }
 

@@ -129,9 +129,8 @@ std::string dataFileHeaderLine() {
 }
 
 std::vector<std::string> dataFileLines(const Document& d) {
-    std::vector<std::string> lines = {textsLine(d),      namesLine(d),      countsLine(d),
-                                      statisticsLine(d), stylesLine(d),     axisValuesLine(d),
-                                      axisModesLine(d)};
+    std::vector<std::string> lines = {textsLine(d),  namesLine(d),      countsLine(d),   statisticsLine(d),
+                                      stylesLine(d), axisValuesLine(d), axisModesLine(d)};
     for (int s = 1; s <= d.seriesCount; ++s) {
         lines.push_back(resultLine(d, s));
     }

@@ -72,7 +72,8 @@ void readTable(FieldReader& fields, Document& d) {
     for (int row = 1; row <= d.rowCount && !fields.failed(); ++row) {
         for (int k = 0; k <= d.seriesCount; ++k) {
             const std::string field = fields.raw();
-            d.dataTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] = cellFromField(fields, field);
+            d.dataTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)] =
+                cellFromField(fields, field);
         }
     }
 }

@@ -83,7 +83,8 @@ Document everyFieldSet() {
     d.yNameDirection = 2;
     d.boldMask = 15;
     for (int s = 0; s <= MAX_SERIES; ++s) {
-        for (int kind = 1; kind <= 6; ++kind) d.seriesStats[s].value(kind) = -0.125f * static_cast<float>(s + kind);
+        for (int kind = 1; kind <= 6; ++kind)
+            d.seriesStats[s].value(kind) = -0.125f * static_cast<float>(s + kind);
     }
     for (int s = 1; s <= MAX_SERIES; ++s) {
         d.seriesStyle[s] = {static_cast<int16_t>(12 + s), static_cast<int16_t>(29 + s), 3, 3, 4, 2};

@@ -42,7 +42,8 @@ TEST(LegacyAxis, ValuesAreRoundedAndGetALabelSpacing) {
 TEST(LegacyAxis, LogarithmicTicksFollowTheDecades) {
     const struct {
         float start, end, interval1;
-    } cases[] = {{0, 3, 0.1f}, {-1, 3, 0.2f}, {-2, 3, 0.5f}, {0, 5.4f, 0.5f}, {0, 6, 1}, {-30, 30, 1}, {3, 0, 0.1f}};
+    } cases[] = {{0, 3, 0.1f}, {-1, 3, 0.2f}, {-2, 3, 0.5f}, {0, 5.4f, 0.5f},
+                 {0, 6, 1},    {-30, 30, 1},  {3, 0, 0.1f}};
     for (const auto& c : cases) {
         Axis axis{c.start, c.end, 7.0f, 0.0f, -1, 0};
         convertLegacyLogAxis(axis);

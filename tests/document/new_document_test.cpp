@@ -68,8 +68,13 @@ TEST_F(NewDocument, StartsOverWithDefaultNamesAndStyles) {
     EXPECT_EQ(app.recalcFlags, 15);
     for (const Axis& axis : doc.axes) EXPECT_EQ(axis.axisType, 0);
     EXPECT_EQ(app.fileName.str(), "NEW_FILE.QD3");
-    const SeriesStyle styles[] = {{}, {1, 6, 1, 2, 1, 1}, {2, 6, 2, 2, 1, 1}, {3, 6, 3, 2, 1, 1},
-                                  {4, 6, 4, 2, 1, 1}, {5, 6, 5, 2, 1, 1}, {6, 6, 1, 1, 1, 1}};
+    const SeriesStyle styles[] = {{},
+                                  {1, 6, 1, 2, 1, 1},
+                                  {2, 6, 2, 2, 1, 1},
+                                  {3, 6, 3, 2, 1, 1},
+                                  {4, 6, 4, 2, 1, 1},
+                                  {5, 6, 5, 2, 1, 1},
+                                  {6, 6, 1, 1, 1, 1}};
     for (int s = 1; s <= MAX_SERIES; ++s) EXPECT_TRUE(sameStyle(doc.seriesStyle[s], styles[s])) << s;
     const char* names[] = {"     X", "    Y 1", "    Y 2", "    Y 3", "    Y 4", "    Y 5", "    Y 6"};
     for (int k = 0; k < STORAGE_COLUMNS; ++k) {

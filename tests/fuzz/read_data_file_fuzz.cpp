@@ -1,0 +1,131 @@
+// libFuzzer target: any bytes as a data file. The reader must never crash,
+// and must either replace the document with a consistent one or leave the
+// document exactly as it was.
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/data_file_reader.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "platform/files.h"
+
+namespace {
+
+std::string g_dir;
+
+void removeDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(g_dir, ignored);
+}
+
+void prepareDrive() {
+    if (!g_dir.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "velna-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) abort();
+    g_dir = pattern;
+    atexit(removeDir);
+    drives_configure("A=" + g_dir, g_dir);
+}
+
+// The document that is open when the file is read.
+Document openDocument() {
+    Document d;
+    resizeTable(2, d);
+    d.seriesCount = 2;
+    d.dataTable[1] = {1.0f, 2.0f, ZERO_CODE, 4.0f, 0, 0, 0};
+    d.dataTable[2] = {5.0f, EMPTY_CELL, 7.0f, 0, 0, 0, 0};
+    d.columnOrder = {1, 0, 2, 3, 4, 5, 6};
+    d.graphTexts[0] = "open";
+    d.axes[0] = {0, 10, 1, 2, 0, 1};
+    d.coefA[3][4] = 1.5;
+    return d;
+}
+
+bool sameStyle(const SeriesStyle& a, const SeriesStyle& b) {
+    return a.marker == b.marker && a.lineKind == b.lineKind && a.lineStyle == b.lineStyle &&
+           a.lineWidth == b.lineWidth && a.extent == b.extent && a.yAxis == b.yAxis;
+}
+
+bool sameAxis(const Axis& a, const Axis& b) {
+    return a.start == b.start && a.end == b.end && a.interval1 == b.interval1 && a.interval2 == b.interval2 &&
+           a.axisType == b.axisType && a.grid == b.grid;
+}
+
+bool sameDocument(const Document& a, const Document& b) {
+    bool same =
+        a.rowCount == b.rowCount && a.seriesCount == b.seriesCount && a.dataTable == b.dataTable &&
+        a.columnOrder == b.columnOrder && a.itemNames == b.itemNames && a.graphTexts == b.graphTexts &&
+        a.comments == b.comments && a.printComments == b.printComments && a.legendCode == b.legendCode &&
+        a.titleCode == b.titleCode && a.tickFrameCode == b.tickFrameCode && a.sizeCode == b.sizeCode &&
+        a.yNameDirection == b.yNameDirection && a.boldMask == b.boldMask && a.coefA == b.coefA &&
+        a.coefB == b.coefB && a.corrR == b.corrR && a.fitStatus == b.fitStatus &&
+        a.pointCount == b.pointCount && a.coefC == b.coefC && a.bestFormula == b.bestFormula;
+    for (int s = 0; s <= MAX_SERIES; ++s) {
+        same = same && sameStyle(a.seriesStyle[s], b.seriesStyle[s]);
+        for (int kind = 1; kind <= 6; ++kind)
+            same = same && a.seriesStats[s].value(kind) == b.seriesStats[s].value(kind);
+    }
+    for (int i = 0; i < 3; ++i) same = same && sameAxis(a.axes[i], b.axes[i]);
+    return same;
+}
+
+// What every screen relies on after a load.
+bool consistent(const Document& d) {
+    if (d.rowCount < 0 || d.rowCount > d.maxRows) return false;
+    if (d.dataTable.size() != static_cast<size_t>(d.rowCount) + 1) return false;
+    if (d.seriesCount < 1 || d.seriesCount > MAX_SERIES) return false;
+    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
+        if (d.columnOrder[k] != k) return false;
+    }
+    for (const TableRow& row : d.dataTable) {
+        for (const float cell : row) {
+            if (!std::isfinite(cell)) return false;
+        }
+    }
+    for (int s = 1; s <= d.seriesCount; ++s) {
+        if (d.bestFormula[s] < 1 || d.bestFormula[s] > FORMULA_COUNT) return false;
+    }
+    for (const Axis& axis : d.axes) {
+        if (!std::isfinite(axis.start) || !std::isfinite(axis.end) || !std::isfinite(axis.interval1) ||
+            !std::isfinite(axis.interval2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    prepareDrive();
+    {
+        std::ofstream out(g_dir + "/FUZZ.QD3", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    doc = openDocument();
+    app = AppState();
+    app.convertedFileName = "FUZZ    .QD3";
+    const Document before = doc;
+    const bool read = readDataFile("A:\\FUZZ.QD3");
+    if (!read && !sameDocument(doc, before)) {
+        std::fprintf(stderr, "a refused file changed the document\n");
+        abort();
+    }
+    if (read && !consistent(doc)) {
+        std::fprintf(stderr, "a file was read into an inconsistent document\n");
+        abort();
+    }
+    if (read != (app.errorFlag == 0)) {
+        std::fprintf(stderr, "the error flag does not tell the outcome\n");
+        abort();
+    }
+    return 0;
+}
