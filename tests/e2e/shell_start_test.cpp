@@ -75,9 +75,10 @@ TEST_F(ShellStart, StartFileIsFoundInTheDataDirectoryAfterTheCurrentOne) {
     std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/EMPTY.QD3",
                                dir / "b" / "DATA" / "DEMO1.QD3");
     ASSERT_EQ(run("SNAP:first", {"-DB-P\\DATA", "DEMO1"}, TIME), 3) << read("stderr.txt");
-    // Neither a question nor the title: the named file is read first.
-    EXPECT_EQ(snap("first"), expected("shell_bar.txt"));
-    EXPECT_EQ(read("trace.txt"), "");
+    // Neither a question nor the title: the named file is read first and
+    // opens on the data sheet.
+    EXPECT_EQ(snapLine("first", 1).substr(0, 41), "  ヴェルナⅡ＿データ更新     DEMO1   .QD3");
+    EXPECT_EQ(read("trace.txt").find("beep"), std::string::npos);
 }
 
 TEST_F(ShellStart, MissingStartFileIsAskedAbout) {

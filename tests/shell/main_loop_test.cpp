@@ -55,11 +55,12 @@ TEST_F(MainLoopTest, InitialMenuEntryStoresTheChoice) {
 TEST_F(MainLoopTest, NewInputModesLeaveTheNewInputScreenActive) {
     for (int16_t mode : {ModeNew, ModeNewKeep}) {
         app.currentMode = ModeResults;
-        // The data sheet of a new input leaves with the mode of its key.
-        type({fkey(KeyNumber::F4)});
+        // The data sheet of a new input leaves with the mode of its key; a
+        // load needs no calculation of the empty table first.
+        type({fkey(KeyNumber::F6)});
         findMode(mode)->run(printSettings);
         EXPECT_EQ(app.currentMode, ModeNew);
-        EXPECT_EQ(app.nextMode, ModeEstimates);
+        EXPECT_EQ(app.nextMode, ModeLoad);
     }
 }
 
