@@ -10,6 +10,7 @@
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
+#include "document/model/mode_codes.h"
 #include "platform/files.h"
 
 namespace {
@@ -72,7 +73,7 @@ void finishLoad(DataFileKind kind, Document&& loaded) {
     }
     doc = std::move(loaded);
     app.unsavedChanges = kind == DataFileKind::Converted ? -1 : 0;
-    app.currentMode = 6;
+    app.currentMode = ModeLoad;
     if (!app.convertedFileName.empty()) {
         app.fileName = app.convertedFileName;
     }
