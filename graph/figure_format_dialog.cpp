@@ -47,7 +47,8 @@ void showValue(int item, int16_t value) {
 // that means nothing here.
 int nextItem(int item, const Key& key) {
     if (is_special_key(key, KeyNumber::Up)) return item > 0 ? item - 1 : item;
-    if (key == "\r" || is_special_key(key, KeyNumber::Down)) return item < FIGURE_FORMAT_ITEMS - 1 ? item + 1 : item;
+    if (key == "\r" || is_special_key(key, KeyNumber::Down))
+        return item < FIGURE_FORMAT_ITEMS - 1 ? item + 1 : item;
     beep();
     return item;
 }

@@ -39,7 +39,8 @@ double leadingNumber(std::string_view text) {
     std::string number;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) number += text[pos++];
     const auto digits = [&]() {
-        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) number += text[pos++];
+        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
+            number += text[pos++];
     };
     digits();
     if (pos < text.size() && text[pos] == '.') {
@@ -89,8 +90,9 @@ bool applyFigureFormat(FigureFormatValues values, Document& d) {
     d.titleCode = static_cast<int16_t>(at(values, FigureItem::TitlePosition) * 10 +
                                        at(values, FigureItem::TitleDecoration));
     d.yNameDirection = at(values, FigureItem::YNameDirection);
-    d.sizeCode = static_cast<int16_t>(at(values, FigureItem::HorizontalSize) * 100 +
-                                      at(values, FigureItem::VerticalSize) * 10 + at(values, FigureItem::FrameWeight));
+    d.sizeCode =
+        static_cast<int16_t>(at(values, FigureItem::HorizontalSize) * 100 +
+                             at(values, FigureItem::VerticalSize) * 10 + at(values, FigureItem::FrameWeight));
     d.tickFrameCode =
         static_cast<int16_t>(at(values, FigureItem::TickMarks) * 10 + at(values, FigureItem::FrameShape));
     d.legendCode = static_cast<int16_t>(d.legendCode / 10 * 10 + at(values, FigureItem::LegendDecoration));
@@ -117,7 +119,8 @@ std::vector<std::string> figureFormatBoxText() {
     std::vector<std::string> lines;
     lines.push_back(std::string(frame::TOP_LEFT) + repeatText(frame::HORIZONTAL, 8) + "  図の形式設定  " +
                     repeatText(frame::HORIZONTAL, 9) + std::string(frame::TOP_RIGHT));
-    for (const FigureItemRule& rule : RULES) lines.push_back(framedText(frame::VERTICAL, rule.label, FORM_WIDTH));
+    for (const FigureItemRule& rule : RULES)
+        lines.push_back(framedText(frame::VERTICAL, rule.label, FORM_WIDTH));
     lines.push_back(std::string(frame::BOTTOM_LEFT) + repeatText(frame::HORIZONTAL, 6) +
                     " [f･1]実行  [ESC]ｷｬﾝｾﾙ  " + repeatText(frame::HORIZONTAL, 7) +
                     std::string(frame::BOTTOM_RIGHT));

@@ -24,8 +24,8 @@ TextChar charAt(std::string_view text, size_t pos) {
 // the narrow ranges; they are never drawn, so their width never counts.
 int widthDots(const TextChar& c) {
     if (c.bytes == 2) return 16;
-    const bool narrow = (c.code >= 32 && c.code <= 93) || (c.code >= 96 && c.code <= 127) ||
-                        (c.code >= 160 && c.code <= 223);
+    const bool narrow =
+        (c.code >= 32 && c.code <= 93) || (c.code >= 96 && c.code <= 127) || (c.code >= 160 && c.code <= 223);
     return narrow ? 8 : 16;
 }
 
@@ -131,8 +131,9 @@ bool isBold(int16_t boldMask, BoldText which) {
     return (boldMask & static_cast<int16_t>(which)) != 0;
 }
 
-void drawGraphTextBold(int x, int y, std::string_view text, int foreground, int background, GraphTextMode mode,
-                       const GlyphTable& numberTable, const GlyphTable& smallTable, bool bold) {
+void drawGraphTextBold(int x, int y, std::string_view text, int foreground, int background,
+                       GraphTextMode mode, const GlyphTable& numberTable, const GlyphTable& smallTable,
+                       bool bold) {
     drawGraphText(x, y, text, foreground, background, mode, numberTable, smallTable);
     if (bold) drawGraphText(x + 1, y, text, foreground, background, mode, numberTable, smallTable);
 }

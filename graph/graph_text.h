@@ -55,5 +55,6 @@ enum class BoldText : int16_t { Title = 1, AxisNames = 2, Comments = 4, DataName
 bool isBold(int16_t boldMask, BoldText which);
 
 // Bold is the same text drawn a second time one dot to the right.
-void drawGraphTextBold(int x, int y, std::string_view text, int foreground, int background, GraphTextMode mode,
-                       const GlyphTable& numberTable, const GlyphTable& smallTable, bool bold);
+void drawGraphTextBold(int x, int y, std::string_view text, int foreground, int background,
+                       GraphTextMode mode, const GlyphTable& numberTable, const GlyphTable& smallTable,
+                       bool bold);
