@@ -173,6 +173,8 @@ DosError file_read_line(FileHandle handle, std::string& line) {
     OpenFile* file = nullptr;
     if (DosError e = input_file(handle, file); e != DosError::None) return e;
     const DosError e = read_line(*file, line);
+    // The line took its end with it, so no comma is left owing an empty item.
+    file->after_comma = false;
     const DosError read_error = file->take_read_error();
     return read_error != DosError::None ? read_error : e;
 }

@@ -152,7 +152,9 @@ void console_locate(int row, int col, int cursor_visible, int first_line, int la
     if (cursor_visible != KEEP) cursor.visible = cursor_visible != 0;
     if (first_line != KEEP) cursor.first_line = std::clamp(first_line, 0, CURSOR_LAST_SCAN_LINE);
     if (last_line != KEEP) cursor.last_line = std::clamp(last_line, 0, CURSOR_LAST_SCAN_LINE);
-    g_screen.wrap_pending = false;
+    // Showing or hiding the cursor in place must not take back a wrap that is
+    // due, or the next character would land on column 80 again.
+    if (row != KEEP || col != KEEP) g_screen.wrap_pending = false;
     changed();
 }
 

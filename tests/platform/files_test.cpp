@@ -206,6 +206,22 @@ TEST_F(DosFiles, ACtrlZEndsTheTextOfADosFile) {
     EXPECT_EQ(read_all_lines("A:\\OLD.DAT"), "1,2|");
 }
 
+// Mixed reading as the reader of the older data files does it: items, then
+// the rest of the line skipped as a whole line.
+TEST_F(DosFiles, ItemsAfterALineReadStartAfreshAndStillMeetTheEnd) {
+    a_.write("MIX.DAT", "1,\r\n");
+    FileHandle handle = NO_FILE;
+    ASSERT_EQ(file_open(handle, "A:\\MIX.DAT", FileMode::Input), DosError::None);
+    std::string text;
+    EXPECT_EQ(file_input_string(handle, text), DosError::None);
+    EXPECT_EQ(text, "1");
+    EXPECT_EQ(file_read_line(handle, text), DosError::None);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(file_eof(handle));
+    EXPECT_EQ(file_input_string(handle, text), DosError::InputPastEnd);
+    file_close(handle);
+}
+
 TEST_F(DosFiles, HandlesAreCheckedForNumberModeAndCount) {
     std::string text;
     double number = 0;

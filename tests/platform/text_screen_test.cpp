@@ -150,6 +150,23 @@ TEST_F(TextScreen, LineEndAfterAFullLineMovesOneLine) {
     EXPECT_EQ(console_char_at(7, 1), ' ');
 }
 
+TEST_F(TextScreen, SwitchingTheCursorInPlaceKeepsAWrapThatIsDue) {
+    console_locate(5, 1);
+    console_print(std::string(80, 'x'));
+    console_locate(KEEP, KEEP, 0);
+    console_print("y");
+    EXPECT_EQ(console_char_at(5, 80), 'x');
+    EXPECT_EQ(console_char_at(6, 1), 'y');
+
+    // A position given anew, even the same column, starts there instead.
+    console_locate(8, 1);
+    console_print(std::string(80, 'x'));
+    console_locate(KEEP, 80);
+    console_print("z");
+    EXPECT_EQ(console_char_at(8, 80), 'z');
+    EXPECT_EQ(console_char_at(9, 1), ' ');
+}
+
 TEST_F(TextScreen, TwoByteCharacterNeverSplitsAcrossTheLineEnd) {
     console_locate(5, 79);
     console_print("a漢b");
