@@ -30,9 +30,9 @@ GlyphTable makeSmallGlyphs(int colour);
 GlyphTable makeNumberGlyphs(int colour);
 
 enum class GraphTextMode : int16_t {
-    Numbers = -1,    // horizontal, "-", ".", "/" and digits from the number glyphs
-    Horizontal = 0,  //
-    Stacked = 2,     // every character 16 dots below the one before
+    Numbers = -1,  // horizontal, "-", ".", "/" and digits from the number glyphs
+    Horizontal = 0,
+    Stacked = 2,  // every character 16 dots below the one before
 };
 
 // Draws text with its top-left corner at (x, y). System-font characters are
