@@ -196,4 +196,67 @@ TEST_F(DataSheetTest, EscapeWithoutChangesAsksOnlyToQuitAndYEnds) {
     EXPECT_EQ(machine.waits.size(), 4u);
 }
 
+TEST_F(DataSheetTest, ItemSettingsOweTheCalculationAndAChangedXOwesTheGraphToo) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> dialogKeys;
+        int16_t recalcFlags;
+        int16_t unsavedChanges;
+    };
+    const Key left = fkey(KeyNumber::Left);
+    const Key f1 = fkey(KeyNumber::F1);
+    const Case cases[] = {
+        {"X exchanged with Y1", {ENTER, left, "1", f1}, 15, -1},
+        {"a name edited", {ENTER, "T", f1}, 7, -1},
+        {"the dialog left with ESC", {ENTER, "T", ESC}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        setTable({{1.0f, 2.0f}, {2.0f, 4.0f}});
+        type({fkey(KeyNumber::F2)});
+        type(c.dialogKeys);
+        // The keys run out when the sheet edits again after the dialog.
+        EXPECT_FALSE(runSheet());
+        EXPECT_EQ(app.recalcFlags, c.recalcFlags) << c.what;
+        EXPECT_EQ(app.unsavedChanges, c.unsavedChanges) << c.what;
+        TearDown();
+    }
+}
+
+TEST_F(DataSheetTest, TheAnswersBeforeANewDocument) {
+    struct Case {
+        Key key;
+        Key answer;
+        int16_t nextMode;
+    };
+    const Case cases[] = {
+        {fkey(KeyNumber::F1), "y", ModeNew},
+        {fkey(KeyNumber::ShiftF1), "Y", ModeNewKeep},
+        {fkey(KeyNumber::F1), "s", ModeSaveThenNew},
+        {fkey(KeyNumber::ShiftF1), "S", ModeSaveThenNewKeep},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        setTable({{1.0f, 2.0f}, {2.0f, 4.0f}});
+        type({"3", c.key, c.answer});
+        EXPECT_TRUE(runSheet());
+        EXPECT_EQ(app.nextMode, c.nextMode);
+        TearDown();
+    }
+    // Any other answer stays on the sheet.
+    SetUp();
+    type({"3", fkey(KeyNumber::F1), "n", fkey(KeyNumber::F6)});
+    EXPECT_TRUE(runSheet());
+    EXPECT_EQ(app.nextMode, ModeLoad);
+}
+
+TEST_F(DataSheetTest, TheFileNameIsEditedOnTheTitleLine) {
+    type({fkey(KeyNumber::ShiftF2), "abc", ENTER, fkey(KeyNumber::F6)});
+    EXPECT_TRUE(runSheet());
+    // The name is edited in overwrite mode.
+    EXPECT_EQ(app.fileName.str(), "ABC_FILE.QD3");
+    EXPECT_EQ(machine.waits[1].rows[25], "") << "line 25 is cleared for the edit";
+    EXPECT_EQ(machine.waits.back().rows[1].substr(29, 12), "ABC_FILE.QD3");
+}
+
 }  // namespace
