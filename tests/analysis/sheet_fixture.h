@@ -77,6 +77,11 @@ public:
 class SheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Table tests start each case afresh by calling SetUp again.
+        machine.keys.clear();
+        machine.waits.clear();
+        machine.sleeps.clear();
+        machine.beeps = 0;
         machine_set_front_end(&machine);
         machine_reset();
         app = AppState{};
