@@ -21,6 +21,11 @@ void screenNotYetBuilt(PrintSettings&) {
     app.nextMode = CommandBar();
 }
 
+// TEMPORARY: the graph settings dialog and printing are not part of the
+// program yet; until they are, f･5 on the sheet counts as a cancelled dialog
+// and f･10 prints nothing. Their issues fill these in.
+const SheetServices SHEET_SERVICES{};
+
 void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();
 }
@@ -29,7 +34,7 @@ void runInitialMenu(PrintSettings&) {
 void runNew(PrintSettings& printSettings) {
     app.currentMode = ModeNew;
     newDocument(false);
-    DataSheet(printSettings);
+    DataSheet(printSettings, SHEET_SERVICES);
 }
 
 // While the data is cleared the mode reads 11, so that the clearing knows to
@@ -38,7 +43,7 @@ void runNewKeep(PrintSettings& printSettings) {
     app.currentMode = ModeNewKeep;
     newDocument(true);
     app.currentMode = ModeNew;
-    DataSheet(printSettings);
+    DataSheet(printSettings, SHEET_SERVICES);
 }
 
 void runReadStartFile(PrintSettings&) {
@@ -47,7 +52,7 @@ void runReadStartFile(PrintSettings&) {
 
 void runUpdate(PrintSettings& printSettings) {
     app.currentMode = ModeUpdate;
-    DataSheet(printSettings);
+    DataSheet(printSettings, SHEET_SERVICES);
 }
 
 // On the results screen the same command switches the logarithms.
