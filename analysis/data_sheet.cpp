@@ -29,13 +29,9 @@ void enterSheet(SheetSession& s) {
     ShowEditKeyBar();
 }
 
-std::string withoutLeadingBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-// A new row counts from its first edit on, so that the sort and the moves
-// see it; the table itself grows with it, empty, until the sheet is left.
+// A new row counts from its first edit on, so that a sort takes it in; the
+// table grows with it, empty, so that rowCount never points past the table
+// while the edits wait in the working copy.
 void noteRowInUse(int row) {
     if (row <= doc.rowCount) return;
     doc.rowCount = static_cast<int16_t>(row);

@@ -15,11 +15,6 @@ namespace {
 constexpr std::size_t SHORT_HEAD = 7;
 constexpr std::size_t SHORT_TAIL = 4;
 
-std::string withoutLeadingBlanks(std::string text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -56,6 +51,11 @@ std::string numberPrefix(std::string_view text) {
 }
 
 }  // namespace
+
+std::string withoutLeadingBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
 
 std::string sheetCellText(float stored) {
     if (stored == ZERO_CODE) return "0" + std::string(SHEET_CELL_WIDTH - 1, ' ');

@@ -13,6 +13,10 @@ inline constexpr int SHEET_CELL_WIDTH = 11;
 // and the exponent both stay visible ("-1.2345E+12").
 std::string sheetCellText(float stored);
 
+// The text without its leading blanks: a cell's text starts at its first
+// character, whatever the user typed before it.
+std::string withoutLeadingBlanks(std::string_view text);
+
 // The number a typed text stands for, read the way the machine's BASIC reads
 // one: blanks anywhere are skipped, the number runs as far as it is a number
 // (an optional sign, digits with a point, an exponent after E or D), and a
