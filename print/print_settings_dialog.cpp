@@ -99,6 +99,8 @@ void PrintSettingsDialog(PrintSettings& printSettings) {
     } else {
         storeForm(form, printSettings);
     }
+    // After f･1 the graph stays dimmed; printing puts its colours back once
+    // the hard copy is made.
     if (form.outcome != FormOutcome::Print) {
         app.cancelled = -1;
         restoreGraphColours();

@@ -51,7 +51,7 @@ void takeDigit(PrintForm& form, int field, char digit) {
     if (typed == DigitTyped::SizeChanged) showDigit(form, SIZE_FIELD);
 }
 
-int16_t fieldColour16() {
+int16_t fieldColourCode() {
     return static_cast<int16_t>(printFieldColour());
 }
 
@@ -87,7 +87,7 @@ void digitField(PrintForm& form) {
 }
 
 void fileNameField(PrintForm& form) {
-    EditFileName(FIELD_COL, FILE_NAME_ROW, fieldColour16(), form.lastKey);
+    EditFileName(FIELD_COL, FILE_NAME_ROW, fieldColourCode(), form.lastKey);
     if (leaves(form, form.lastKey)) return;
     if (isDown(form.lastKey)) {
         form.row = FIRST_COMMENT_ROW;
@@ -100,7 +100,7 @@ void commentField(PrintForm& form) {
     text67& comment = form.comments[static_cast<size_t>(form.row - FIRST_COMMENT_ROW)];
     console_locate(form.row, COMMENT_COL);
     comment = EditField(comment.view(), COMMENT_WIDTH, form.lastKey, app.fepAutoControl, form.insertMode,
-                        fieldColour16(), app.colourAttr[1]);
+                        fieldColourCode(), app.colourAttr[1]);
     if (leaves(form, form.lastKey)) return;
     if (isDown(form.lastKey)) {
         if (form.row < LAST_COMMENT_ROW) ++form.row;
