@@ -8,6 +8,7 @@
 #include "document/model/mode_codes.h"
 #include "document/new_document.h"
 #include "document/read_start_file.h"
+#include "files/file_browser.h"
 #include "shell/frame/command_bar.h"
 #include "shell/frame/initial_menu.h"
 
@@ -55,6 +56,12 @@ void runUpdate(PrintSettings& printSettings) {
     DataSheet(printSettings, SHEET_SERVICES);
 }
 
+// Loading, and loading to draw at once: the browser tells them apart by the
+// mode it was asked for.
+void runLoad(PrintSettings&) {
+    runFileBrowser();
+}
+
 // On the results screen the same command switches the logarithms.
 void runResults(PrintSettings&) {
     if (app.currentMode == ModeResults) app.naturalLog = static_cast<int16_t>(~app.naturalLog);
@@ -68,12 +75,12 @@ const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeResults, &runResults},
     {ModeEstimates, &screenNotYetBuilt},
     {ModeGraphSettings, &screenNotYetBuilt},
-    {ModeLoad, &screenNotYetBuilt},
+    {ModeLoad, &runLoad},
     {ModeSave, &screenNotYetBuilt},
     {ModePrint, &screenNotYetBuilt},
     {ModeNewKeep, &runNewKeep},
     {ModeDraw, &screenNotYetBuilt},
-    {ModeLoadDraw, &screenNotYetBuilt},
+    {ModeLoadDraw, &runLoad},
     {ModeSaveQuit, &screenNotYetBuilt},
     {ModeReadStartFile, &runReadStartFile},
     {ModeSaveThenNew, &screenNotYetBuilt},

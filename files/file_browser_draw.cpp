@@ -1,0 +1,134 @@
+#include "files/file_browser_draw.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/edit_field.h"
+#include "console/fit_text.h"
+#include "document/model/app_state.h"
+#include "files/file_browser_layout.h"
+#include "files/file_browser_list.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "shell/frame/key_bar.h"
+#include "shell/frame/show_title_line.h"
+
+namespace {
+
+constexpr int FRAME_COLOUR = 9;
+constexpr int SHADOW_COLOUR = 8;
+
+struct MenuLabel {
+    int column = 0;
+    std::string_view text;
+};
+
+// The labels stand where the function keys f･1 to f･10 are.
+constexpr std::array<MenuLabel, 10> KEY_MENU = {{
+    {4, "Q:中止"},
+    {11, "Z:パス"},
+    {18, "N:名前"},
+    {25, "D:削除"},
+    {32, "P:印刷"},
+    {45, "S:整列"},
+    {52, "F:変換"},
+    {59, "1:１列"},
+    {66, "3:３列"},
+    {73, "5:５列"},
+}};
+
+void drawListFrame() {
+    gfx_line(12, 24, 625, 360, FRAME_COLOUR, LineKind::Box);
+    gfx_line(12, 72, 625, 72, FRAME_COLOUR);
+    gfx_line(626, 29, 630, 365, SHADOW_COLOUR, LineKind::FilledBox);
+    gfx_line(17, 361, 630, 365, SHADOW_COLOUR, LineKind::FilledBox);
+}
+
+void drawFieldRow(int row, std::string_view label, int width) {
+    writeAt(row, 1, labelColour(), label);
+    writeAt(row, FIELD_COLUMN + width, labelColour(), "]");
+}
+
+void drawScrollMark(const ScrollMark& mark) {
+    if (mark.shown) writeAt(mark.row, mark.column, fieldColour(), std::string(1, mark.mark));
+}
+
+}  // namespace
+
+int16_t labelColour() {
+    return app.colourAttr[2];
+}
+int16_t fieldColour() {
+    return app.colourAttr[13];
+}
+int16_t driveColour() {
+    return app.colourAttr[14];
+}
+int16_t fileColour() {
+    return app.colourAttr[0];
+}
+
+void drawFileScreen(int16_t mode) {
+    console_width(CONSOLE_COLUMNS, CONSOLE_MAX_LINES);
+    console_text_window(-1, -1);
+    console_clear(ClearKind::TextAndGraphics);
+    ShowTitleLine(mode, 1);
+    drawFieldRow(PATH_ROW, "    ﾊﾟ ｽ [", PATH_FIELD_WIDTH);
+    drawFieldRow(FILE_ROW, "    ﾌｧｲﾙ [", FILE_FIELD_WIDTH);
+    drawPathField();
+    drawFileField("");
+    drawListFrame();
+}
+
+void drawPathField() {
+    buildCurrentPath();
+    writeAt(PATH_ROW, FIELD_COLUMN, fieldColour(),
+            FitText(app.currentPath + app.fileMask.trimmed(), PATH_FIELD_WIDTH));
+}
+
+void drawFileField(const std::string& text) {
+    writeAt(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(text, FILE_FIELD_WIDTH));
+}
+
+void drawListStatus() {
+    writeAt(1, STATUS_COLUMN, app.colourAttr[1],
+            listStatusText(fileListing.fileCount(), fileListing.freeBytes));
+}
+
+void clearListRows() {
+    for (int row = LIST_TOP_ROW; row <= LIST_BOTTOM_ROW; ++row) {
+        writeAt(row, 1, fileColour(), std::string(CONSOLE_COLUMNS, ' '));
+    }
+}
+
+void clearMessageLine() {
+    writeAt(KEY_BAR_ROW, 1, 0, std::string(CONSOLE_COLUMNS, ' '));
+}
+
+void drawListItem(const ListView& view, int item, bool highlighted) {
+    const ItemPlace place = itemPlace(item, view.page, view.columns);
+    const ListItem listed = listItem(fileListing, app.lastDrive, app.listSortByDate != 0, item);
+    if (!place.visible || listed.kind == ItemKind::None) return;
+    const int colour = listed.kind == ItemKind::File ? fileColour() : driveColour();
+    writeAt(place.row, place.column, highlighted ? editColour(colour) : colour,
+            itemText(fileListing, listed, view.columns));
+}
+
+void drawFileList(ListView& view) {
+    if (fileListing.fileCount() > 0 && !fileListing.titlesLoaded && view.columns == 1) loadTitles();
+    const int total = listItemCount(fileListing, app.lastDrive);
+    view.page = clampPage(view.page, total, view.columns);
+    clearListRows();
+    const int first = view.page * ITEMS_PER_LIST_COLUMN + 1;
+    const int last = (view.page + view.columns) * ITEMS_PER_LIST_COLUMN;
+    for (int item = first; item <= last && item <= total; ++item) drawListItem(view, item, false);
+    drawScrollMark(scrollMarkBefore(view.page, view.columns));
+    drawScrollMark(scrollMarkAfter(view.page, view.columns, total));
+}
+
+void drawBrowserKeyMenu() {
+    clearKeyBarLine();
+    for (const MenuLabel& label : KEY_MENU)
+        writeAt(KEY_BAR_ROW, label.column, app.colourAttr[6] + REVERSE, label.text);
+    console_locate(KEEP, KEEP, 0);
+}

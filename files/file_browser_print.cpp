@@ -1,0 +1,51 @@
+#include <string>
+
+#include "console/show_busy.h"
+#include "console/show_error.h"
+#include "document/model/app_state.h"
+#include "files/file_browser_actions.h"
+#include "files/file_browser_draw.h"
+#include "platform/printer.h"
+
+namespace {
+
+constexpr int LIST_INDENT_COLUMN = 4;
+constexpr int LINE_WIDTH = 160;  // never breaks a line of the list
+constexpr std::string_view HEADING = "- FileName -  - Date -   ｢ Title ｣";
+constexpr std::string_view NO_PRINTER_MESSAGE = "｢PRINT.SYS｣が登録されていません ....";
+
+std::string printedLine(const FileListEntry& entry) {
+    std::string line = entry.name.str() + "  " + entry.date;
+    if (isDataFileName(entry.name)) line += "   ｢" + entry.title + "｣";
+    return line;
+}
+
+// Stops at the first line the printer does not take.
+DosError printLines() {
+    DosError error = printer_text_line(HEADING, LIST_INDENT_COLUMN);
+    if (error != DosError::None) return error;
+    error = printer_text_line("");
+    for (size_t i = 0; error == DosError::None && i < fileListing.fileEntries.size(); ++i) {
+        const int index = fileListing.order(app.listSortByDate != 0)[i];
+        error = printer_text_line(printedLine(fileListing.fileEntries[index]), LIST_INDENT_COLUMN);
+    }
+    return error;
+}
+
+}  // namespace
+
+void printFileList() {
+    loadTitles();
+    std::string busy = "印  刷  中";
+    ShowBusy(busy, app.colourAttr[4]);
+    printer_job_begin();
+    printer_set_width(LINE_WIDTH);
+    const DosError printError = printLines();
+    const DosError endError = printer_job_end();
+    clearMessageLine();
+    // A printer that cannot be reached is reported as the driver missing,
+    // as on the machine; the list itself stays as it is.
+    if (printError != DosError::None || endError != DosError::None) {
+        ShowError(NO_PRINTER_MESSAGE, app.colourAttr[5]);
+    }
+}
