@@ -1,0 +1,128 @@
+#pragma once
+// The browser on a machine whose drives A: and B: are fresh host
+// directories. Keys are handed over one at a time whenever the browser
+// waits, and at each hand-over the test keeps the whole text screen, so a
+// list, a question or a field can be checked as the user saw it.
+
+#include <gtest/gtest.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/mode_codes.h"
+#include "files/file_browser.h"
+#include "files/file_browser_list.h"
+#include "platform/files.h"
+#include "platform/host_dir_fixture.h"
+#include "platform/machine.h"
+#include "platform/text_screen.h"
+#include "shell/install_scheme.h"
+#include "shell/shell_fixture.h"
+
+struct ScreenView {
+    std::array<std::string, CONSOLE_MAX_LINES + 1> rows;  // 1 to 25, trailing blanks removed
+    CursorState cursor;
+    int colourAt(int row, int col) const { return colours[(row - 1) * CONSOLE_COLUMNS + col - 1]; }
+    std::vector<int> colours;
+};
+
+inline ScreenView screenView() {
+    ScreenView view;
+    for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) {
+        view.rows[row] = rowText(row);
+        for (int col = 1; col <= CONSOLE_COLUMNS; ++col) view.colours.push_back(console_color_at(row, col));
+    }
+    view.cursor = console_cursor();
+    return view;
+}
+
+class BrowserMachine : public FrontEnd {
+public:
+    void pump(WaitKind kind, int64_t deadline_seconds) override {
+        if (kind == WaitKind::Sleep) {
+            messages.push_back(rowText(25));
+            now = deadline_seconds;
+            return;
+        }
+        // Keys are handed over only to a wait, so that a poll in passing
+        // (the field editor's first look, the end of a message) takes none.
+        if (kind != WaitKind::Key || key_waiting()) return;
+        if (keys.empty()) throw ScriptEnded{};
+        screens.push_back(screenView());
+        key_push(keys.front());
+        keys.pop_front();
+    }
+    int64_t now_seconds() override { return now; }
+    void on_beep() override { ++beeps; }
+
+    std::deque<Key> keys;
+    std::vector<ScreenView> screens;    // one before each key handed over
+    std::vector<std::string> messages;  // line 25 at each timed message
+    int beeps = 0;
+    int64_t now = 1700000000;
+};
+
+class BrowserTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        machine_set_front_end(&machine);
+        machine_reset();
+        app = AppState{};
+        doc = Document{};
+        drives_configure("A=" + diskA.path() + ";B=" + diskB.path(), "/");
+        InstallScheme(1);
+        app.lastDrive = 2;
+        app.dataDrive = "B:";
+        app.dataDir = "\\DATA\\";
+        app.currentMode = ModeUpdate;
+        app.nextMode = ModeLoad;
+        diskB.make_dir("DATA");
+    }
+    void TearDown() override {
+        machine_set_front_end(nullptr);
+        machine_reset();
+        const char* drives = std::getenv("VELNA_DRIVES");
+        drives_configure(drives != nullptr ? drives : "", std::filesystem::current_path().string());
+    }
+
+    void type(std::initializer_list<Key> keys) { machine.keys.insert(machine.keys.end(), keys); }
+    // Runs the browser; true when it ended by itself rather than by
+    // running out of keys.
+    bool browse() {
+        try {
+            runFileBrowser();
+            return true;
+        } catch (const ScriptEnded&) {
+            return false;
+        }
+    }
+    // A data file of a small document, titled title.
+    void writeDataFile(const std::string& relative, const std::string& title) const {
+        diskB.write(relative, "\"ヴェルナ２\"\r\n\"" + title + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    }
+    void setDate(const std::string& relative, int year, int month, int day) const {
+        std::tm stamp{};
+        stamp.tm_year = year - 1900;
+        stamp.tm_mon = month - 1;
+        stamp.tm_mday = day;
+        stamp.tm_hour = 12;
+        stamp.tm_isdst = -1;
+        const timeval times[2] = {{std::mktime(&stamp), 0}, {std::mktime(&stamp), 0}};
+        ASSERT_EQ(utimes(diskB.at(relative).c_str(), times), 0) << relative;
+    }
+    const ScreenView& screen(size_t i) const { return machine.screens.at(i); }
+    const ScreenView& lastScreen() const { return machine.screens.back(); }
+
+    HostDir diskA;
+    HostDir diskB;
+    BrowserMachine machine;
+};
