@@ -4,18 +4,24 @@ namespace {
 
 const char* TIME = "2024-01-02T09:05:30";
 
-// A new input opens the data sheet; f･6 leaves it for a load, which is not
-// part of the program yet and hands over to the command bar.
-const char* TO_BAR = "F6 ";
+// A new input opens the data sheet, which an empty table leaves only for a
+// load; the sheet of the loaded file leaves with f･4 for the estimates,
+// which are not part of the program yet and hand over to the command bar.
+const char* TO_BAR = "F6 ENTER F4 ";
 
 class ShellBar : public ShellRun {
 protected:
+    ShellBar() {
+        std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3",
+                                   dir / "a" / "SMALL.QD3");
+    }
     std::string barLine() const { return lineOf(expected("shell_bar.txt"), 25); }
     bool beeped() const { return read("trace.txt").find("beep") != std::string::npos; }
 };
 
 TEST_F(ShellBar, NewDocumentWithoutChangesAsksNothing) {
-    ASSERT_EQ(run(std::string(TO_BAR) + "F1 SNAP:a F6 \"n\" SNAP:b", {"-X"}, TIME), 3) << read("stderr.txt");
+    ASSERT_EQ(run(std::string(TO_BAR) + "F1 SNAP:a " + TO_BAR + "\"n\" SNAP:b", {"-X"}, TIME), 3)
+        << read("stderr.txt");
     EXPECT_EQ(snapLine("a", 1).substr(0, 22), "  ヴェルナⅡ＿新規入力");
     EXPECT_EQ(snap("b"), snap("a"));
     EXPECT_FALSE(beeped()) << read("trace.txt");

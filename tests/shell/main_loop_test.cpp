@@ -1,7 +1,12 @@
 #include "shell/main_loop.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "document/model/mode_codes.h"
 #include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/host_dir_fixture.h"
 #include "shell/install_scheme.h"
 #include "shell/mode_table.h"
 #include "shell_fixture.h"
@@ -67,10 +72,15 @@ TEST_F(MainLoopTest, NewInputModesLeaveTheNewInputScreenActive) {
 TEST_F(MainLoopTest, RunsFromStartUpUntilTheUserQuits) {
     command_line_set("-X");
     doc.maxRows = 3;
-    // From the new input's sheet f･6 reaches the bar (the load is not part
-    // of the program yet), f･2 the sheet again, which ESC and Y end.
-    type({fkey(KeyNumber::F6), fkey(KeyNumber::F2), "\x1b", "y"});
+    // The only drive holds nothing, so the load that f･6 asks for from the
+    // new input's sheet opens on its path entry; ESC there gives the load up
+    // and the sheet comes again, which ESC and Y end.
+    const HostDir empty;
+    drives_configure("A=" + empty.path(), "/");
+    type({fkey(KeyNumber::F6), "\x1b", "\x1b", "y"});
     EXPECT_THROW(MainLoop(), ProgramEnded);
+    const char* drives = std::getenv("VELNA_DRIVES");
+    drives_configure(drives != nullptr ? drives : "", std::filesystem::current_path().string());
     EXPECT_EQ(doc.maxRows, 500);
     EXPECT_EQ(doc.rowCount, 0);
     EXPECT_EQ(doc.dataTable.size(), 1u);
