@@ -118,6 +118,9 @@ void start(BrowserSession& session) {
     const int columns = app.listColumns;
     session.view.columns = columns == 1 || columns == 5 ? columns : 3;
     app.cancelled = 0;
+    // A listing left from before may be of another directory; a directory
+    // that cannot be read must not show its files as if they were there.
+    fileListing = FileListing{};
     drawFileScreen(ModeLoad);
     buildCurrentPath();
     listDirectory(listFilter(app.fileMask.view()), app.currentPath, session.view);

@@ -170,6 +170,21 @@ TEST_F(BrowserScreen, EmptyRootOpensThePathEntryAndEscLeavesCancelled) {
     EXPECT_EQ(app.nextMode, ModeUpdate);
 }
 
+TEST_F(BrowserScreen, UnreadableDataDirectoryIsReportedAndThePathEntryOpens) {
+    // A listing of an earlier visit is not shown for a directory it is not of.
+    addFileEntry(fileListing,
+                 FileListEntry{listedName("OLD.QD3"), fileSizeText(1), "24-01-02", 20240102, ""});
+    app.dataDir = "\\GONE\\";
+    type({"\x1b"});
+    ASSERT_TRUE(browse());
+    ASSERT_EQ(machine.messages.size(), 1u);
+    EXPECT_NE(machine.messages[0].find("パス名が見つかりません ...."), std::string::npos);
+    ASSERT_EQ(machine.screens.size(), 1u);
+    EXPECT_EQ(screen(0).cursor.row, 3);
+    EXPECT_EQ(row(screen(0), 8), "");
+    EXPECT_EQ(app.cancelled, -1);
+}
+
 TEST_F(BrowserScreen, LongListScrollsByListColumnsWithItsMarks) {
     for (int i = 0; i < 60; ++i) diskB.write("DATA/F" + std::to_string(100 + i) + ".TXT", "x");
     // 2 drives, the parent and SUB, then 62 files: 66 items in four list
