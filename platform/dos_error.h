@@ -36,6 +36,7 @@ enum class DosError : int16_t {
     // Errors raised by the program itself rather than by the run time.
     DirectoryFull = 100,
     NotATextFile = 102,
+    SingleDataItem = 103,  // a text file of one column cannot be converted
 };
 
 // Maps a host errno value to the number a DOS program would have seen.

@@ -11,7 +11,9 @@
 
 #include "platform/dos_error.h"
 
-enum class FileMode { Input, Output, Append };
+// CreateNew writes a file that must not exist yet (58 when it does), so that
+// a temporary or newly made file can never replace one that is there.
+enum class FileMode { Input, Output, Append, CreateNew };
 
 using FileHandle = int;
 constexpr FileHandle NO_FILE = -1;

@@ -121,11 +121,15 @@ DosError open_host(const ResolvedPath& path, FileMode mode, int& fd) {
     if (!path.named) return DosError::BadFileName;
     if (path.is_directory) return DosError::PathFileAccessError;
     if (mode == FileMode::Input && !path.exists) return DosError::FileNotFound;
+    if (mode == FileMode::CreateNew && path.exists) return DosError::FileAlreadyExists;
     if (mode != FileMode::Input && read_only_file(path.host_path)) return DosError::PermissionDenied;
     int flags = O_CLOEXEC | O_NOCTTY;
     if (mode == FileMode::Input) flags |= O_RDONLY;
     if (mode == FileMode::Output) flags |= O_WRONLY | O_CREAT | O_TRUNC;
     if (mode == FileMode::Append) flags |= O_WRONLY | O_CREAT | O_APPEND;
+    // O_EXCL also refuses a name that another process takes between the
+    // check above and the open, and a symbolic link planted under it.
+    if (mode == FileMode::CreateNew) flags |= O_WRONLY | O_CREAT | O_EXCL;
     fd = ::open(path.host_path.c_str(), flags, 0666);
     if (fd < 0) return dosErrorFromErrno(errno);
     struct stat info {};
