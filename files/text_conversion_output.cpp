@@ -6,7 +6,8 @@ namespace {
 constexpr int STATISTICS_PER_LINE = 21;
 constexpr int AXIS_VALUES = 12;
 constexpr int AXIS_MODES = 6;
-constexpr int RESULT_VALUES = 23;
+// Point count, five fits of four values and the third coefficient.
+constexpr int RESULT_ZEROS = 22;
 
 std::string joined(std::initializer_list<int> values) {
     std::string line;
@@ -40,7 +41,10 @@ std::vector<std::string> defaultSettingsLines(int rows, int seriesCount, const D
         zeros(AXIS_VALUES),
         zeros(AXIS_MODES),
     };
-    for (int s = 1; s <= seriesCount; ++s) lines.push_back(zeros(RESULT_VALUES));
+    // No fit is known yet, and the calculation that every converted table
+    // owes chooses the best one; until then the first formula stands, since
+    // a reader takes nothing outside 1 to 5 for the best formula.
+    for (int s = 1; s <= seriesCount; ++s) lines.push_back(zeros(RESULT_ZEROS) + ",1");
     return lines;
 }
 

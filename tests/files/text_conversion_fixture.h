@@ -1,0 +1,158 @@
+#pragma once
+// Drive A: on a fresh host directory with a directory of temporary files in
+// it, and a machine that hands keys over whenever the program waits for one
+// and keeps every message shown on line 25.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../platform/host_dir_fixture.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "files/text_conversion.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/text_screen.h"
+#include "shell/install_scheme.h"
+
+namespace textconv_test {
+
+// A text row in the program's bytes; trailing blanks removed.
+inline std::string screenRow(int row) {
+    std::string text;
+    for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
+        const int code = console_char_at(row, col);
+        if (code < 0) continue;
+        if (code > 0xFF) text.push_back(static_cast<char>(code >> 8));
+        text.push_back(static_cast<char>(code & 0xFF));
+    }
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+inline std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+struct Wait {
+    std::array<std::string, 26> rows;  // 1 to 25
+    CursorState cursor;
+    int beeps = 0;
+};
+
+class ConversionMachine : public FrontEnd {
+public:
+    void pump(WaitKind kind, int64_t deadline_seconds) override {
+        if (kind == WaitKind::Sleep) {
+            messages.push_back(trimmed(screenRow(25)));
+            now = deadline_seconds;
+            return;
+        }
+        if (kind != WaitKind::Key || key_waiting()) return;
+        if (keys.empty()) throw ScriptEnded{};
+        waits.push_back(view());
+        key_push(keys.front());
+        keys.pop_front();
+    }
+    int64_t now_seconds() override { return now; }
+    void on_beep() override { ++beeps; }
+
+    Wait view() const {
+        Wait w;
+        for (int row = 1; row <= 25; ++row) w.rows[static_cast<std::size_t>(row)] = screenRow(row);
+        w.cursor = console_cursor();
+        w.beeps = beeps;
+        return w;
+    }
+
+    std::deque<Key> keys;
+    std::vector<Wait> waits;
+    std::vector<std::string> messages;
+    int beeps = 0;
+    int64_t now = 1700000000;
+};
+
+inline Key fkey(KeyNumber number) {
+    return special_key(number);
+}
+inline const Key ENTER = "\r";
+inline const Key ESC = "\x1b";
+
+class TextConversionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        machine_reset();
+        machine_set_front_end(&machine);
+        files_reset();
+        drives_configure("A=" + dir.path(), dir.path());
+        dir.make_dir("TMP");
+        doc = Document();
+        app = AppState();
+        InstallScheme(1);
+        app.tempDir = "A:\\TMP\\";
+        buildCurrentPath();
+    }
+    void TearDown() override {
+        files_reset();
+        machine_set_front_end(nullptr);
+        machine_reset();
+        doc = Document();
+        app = AppState();
+    }
+
+    // Special keys go as they are; a text goes as one key for each byte.
+    void type(std::initializer_list<Key> keys) { type(std::vector<Key>(keys)); }
+    void type(const std::vector<Key>& keys) {
+        for (const Key& key : keys) {
+            if (key.size() == 2 && key[0] == '\0') {
+                machine.keys.push_back(key);
+                continue;
+            }
+            for (const char c : key) machine.keys.push_back(Key(1, c));
+        }
+    }
+
+    // A conversion of A:\name into a new data file beside it.
+    TextConversionResult convertToNewFile(const std::string& name, std::vector<text12> listed = {}) {
+        TextConversionRun run;
+        run.mode = CONVERT_TO_NEW_FILE;
+        run.textPath = app.currentPath + name;
+        run.textName = name;
+        run.listedNames = std::move(listed);
+        return convertTextFile(run);
+    }
+
+    std::vector<std::string> hostFiles(const std::string& relative = "") const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.at(relative))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The lines of a host file without their CR LF.
+    std::vector<std::string> hostLines(const std::string& relative) const {
+        std::istringstream in(dir.read(relative));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    HostDir dir;
+    ConversionMachine machine;
+};
+
+}  // namespace textconv_test
