@@ -1,5 +1,6 @@
-// What the browser does to files: rename, delete, print the list, convert,
-// load; and where it leaves the program when it ends.
+// What the browser does to files: rename, delete, print the list, load;
+// and where it leaves the program when it ends. Converting is tried with
+// the conversion's own tests.
 
 #include <sys/stat.h>
 
@@ -118,14 +119,6 @@ TEST_F(BrowserActions, KeysForFilesOnlyBeepOnDirectoriesAndDataFiles) {
     EXPECT_EQ(machine.beeps, 4 * 2 + beepsOfTheQuitQuestion);
     EXPECT_TRUE(machine.messages.empty());
     EXPECT_TRUE(diskB.exists("DATA/DEMO1.QD3"));
-}
-
-TEST_F(BrowserActions, TextFileIsNotConvertedYetAndSaysSo) {
-    type({DOWN, DOWN, "f", "\x1b", "y"});
-    ASSERT_TRUE(browse());
-    ASSERT_EQ(machine.messages.size(), 1u);
-    EXPECT_TRUE(shows(machine.messages[0], "データファイルとして読み込めません ...."));
-    EXPECT_EQ(beforeQuitting().rows[10], "    NUMS    .TXT  24-01-04");
 }
 
 TEST_F(BrowserActions, PrintedListHoldsNamesDatesAndTitles) {

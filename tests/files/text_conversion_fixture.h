@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../platform/host_dir_fixture.h"
+#include "document/load_conversion.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "files/text_conversion.h"
@@ -102,6 +103,7 @@ protected:
         buildCurrentPath();
     }
     void TearDown() override {
+        setLoadConversion(nullptr);
         files_reset();
         machine_set_front_end(nullptr);
         machine_reset();
