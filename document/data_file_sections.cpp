@@ -39,7 +39,10 @@ void readResults(FieldReader& fields, Document& d) {
             d.fitStatus[k][s] = fields.integer();
         }
         d.coefC[s] = fields.float64();
-        d.bestFormula[s] = fields.integer(1, FORMULA_COUNT);
+        // Files whose results were never calculated hold 0 here; the screens
+        // index their tables with this number, so such a file gets the line.
+        const int16_t best = fields.integer(0, FORMULA_COUNT);
+        d.bestFormula[s] = best == 0 ? int16_t{1} : best;
     }
 }
 

@@ -171,6 +171,19 @@ TEST_F(DataFileReader, DataFieldsAreBlankZeroOrTheirNumber) {
     }
 }
 
+// Files whose calculation was never run hold 0 as their best formula.
+TEST_F(DataFileReader, AnUncalculatedBestFormulaReadsAsTheLine) {
+    std::string bytes = fixtureBytes("SMALL.QD3");
+    const std::size_t at = bytes.find(",4.5,1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 7, ",4.5,0\r\n");
+    dir.write("ZERO.QD3", bytes);
+    ASSERT_TRUE(load("ZERO.QD3"));
+    for (int s = 1; s <= doc.seriesCount; ++s) {
+        EXPECT_GE(doc.bestFormula[s], 1) << "series " << s;
+    }
+}
+
 // The reader takes fields as a stream: where a line ends does not matter.
 TEST_F(DataFileReader, FieldsAreTakenAsAStream) {
     dir.write("STREAM.QD3", withDataLines("1.5,\r\n,0\r\n2,3,4,5,,6\r\n"));
