@@ -9,13 +9,14 @@
 #include "document/new_document.h"
 #include "document/read_start_file.h"
 #include "files/file_browser.h"
+#include "graph/graph_settings_dialog.h"
 #include "shell/frame/command_bar.h"
 #include "shell/frame/initial_menu.h"
 
 namespace {
 
 // TEMPORARY: stands in for the screens that are not part of the program yet
-// (data sheet, new document, results, estimates, graph settings, plot, load,
+// (data sheet, new document, results, estimates, plot, load,
 // save, print). Each such mode goes back to the command bar with nothing
 // done; when a screen is written, its mode's entry below calls it instead.
 void screenNotYetBuilt(PrintSettings&) {
@@ -68,13 +69,19 @@ void runResults(PrintSettings&) {
     ResultsScreen();
 }
 
+// The graph is drawn from the settings only when the dialog was left to draw.
+void runGraphSettings(PrintSettings&) {
+    GraphSettingsDialog();
+    app.nextMode = app.cancelled == 0 ? ModeDraw : CommandBar();
+}
+
 const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeInitialMenu, &runInitialMenu},
     {ModeNew, &runNew},
     {ModeUpdate, &runUpdate},
     {ModeResults, &runResults},
     {ModeEstimates, &screenNotYetBuilt},
-    {ModeGraphSettings, &screenNotYetBuilt},
+    {ModeGraphSettings, &runGraphSettings},
     {ModeLoad, &runLoad},
     {ModeSave, &screenNotYetBuilt},
     {ModePrint, &screenNotYetBuilt},

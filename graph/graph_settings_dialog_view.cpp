@@ -1,0 +1,48 @@
+#include "graph/graph_settings_dialog_view.h"
+
+#include <string>
+
+#include "document/model/app_state.h"
+#include "platform/text_screen.h"
+
+namespace {
+
+constexpr int REVERSE = 8;
+
+void printAt(int row, int column, const std::string& text) {
+    console_locate(row, column);
+    console_color(graphSettingsFieldColour());
+    console_print(text);
+}
+
+}  // namespace
+
+int graphSettingsFieldColour() {
+    return app.colourAttr[9] + REVERSE;
+}
+
+void showField(const GraphSettings& s, FormCursor c) {
+    printAt(c.row, fieldColumn(c), fieldText(s, c));
+}
+
+void showAllFields(const GraphSettings& s) {
+    for (int row = TITLE_ROW; row <= COMMENT2_ROW; ++row) showField(s, FormCursor{row, 0});
+    showField(s, FormCursor{COMMENT1_ROW, LEGEND_SLOT});
+    showField(s, FormCursor{COMMENT2_ROW, LEGEND_SLOT});
+    for (int p = 1; p <= s.seriesCount; ++p) {
+        for (int slot = DATA_NAME_SLOT; slot <= LAST_ITEM_SLOT; ++slot)
+            showField(s, FormCursor{seriesRow(p), slot});
+    }
+    for (int row = AXIS_TYPE_ROW; row <= GRID_ROW; ++row) {
+        for (int slot = FIRST_AXIS_SLOT; slot <= LAST_AXIS_SLOT; ++slot) showField(s, FormCursor{row, slot});
+    }
+}
+
+void showHelp(const HelpLines& help) {
+    printAt(HELP1_ROW, HELP_COLUMN, help.first);
+    if (!help.second.empty()) printAt(HELP2_ROW, HELP_COLUMN, help.second);
+}
+
+void blankSecondHelp() {
+    printAt(HELP2_ROW, HELP_COLUMN, std::string(HELP2_BLANK_WIDTH, ' '));
+}
