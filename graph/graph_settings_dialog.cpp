@@ -8,6 +8,7 @@
 #include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
+#include "graph/figure_format_dialog.h"
 #include "graph/graph_settings_dialog_checks.h"
 #include "graph/graph_settings_dialog_edit.h"
 #include "graph/graph_settings_dialog_view.h"
@@ -65,7 +66,9 @@ Outcome actOnKey(GraphSettingsSession& s, const Key& key) {
         if (!passChecks(s)) return Outcome::Editing;
         return is_special_key(key, KeyNumber::F1) ? Outcome::Draw : Outcome::Keep;
     }
-    if (is_special_key(key, KeyNumber::ShiftF1)) {
+    if (is_special_key(key, KeyNumber::F2)) {
+        FigureFormatDialog();
+    } else if (is_special_key(key, KeyNumber::ShiftF1)) {
         Key ignored;
         EditFileName(FILE_NAME_COLUMN, FILE_NAME_ROW, app.colourAttr[3], ignored);
     } else if (const std::optional<MoveKey> move = moveKeyOf(key)) {

@@ -23,10 +23,9 @@ void screenNotYetBuilt(PrintSettings&) {
     app.nextMode = CommandBar();
 }
 
-// TEMPORARY: the graph settings dialog and printing are not part of the
-// program yet; until they are, f･5 on the sheet counts as a cancelled dialog
-// and f･10 prints nothing. Their issues fill these in.
-const SheetServices SHEET_SERVICES{};
+// TEMPORARY: printing is not part of the program yet; until it is, f･10 on
+// the sheet prints nothing. Its issue fills it in.
+const SheetServices SHEET_SERVICES{&GraphSettingsDialog, nullptr};
 
 void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();

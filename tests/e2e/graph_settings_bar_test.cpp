@@ -1,5 +1,5 @@
-// The graph settings form opens from the command bar with f･5 and gives the
-// screen back to the bar when it closes.
+// The graph settings form opens with f･5 from the command bar and from the
+// data sheet, and gives the screen back when it closes.
 
 #include "shell_run.h"
 
@@ -35,6 +35,17 @@ TEST_F(GraphSettingsFromBar, AnEditedTitleIsKeptWhenTheFormIsOpenedAgain) {
     putSmallFile();
     ASSERT_EQ(run("F6 F5 \"Dose\" F5 F5 SNAP:again", {"SMALL"}, TIME), 3) << read("stderr.txt");
     EXPECT_EQ(snapLine("again", 6).substr(3, 25), "│  表  題     =[Dose, C ");
+}
+
+TEST_F(GraphSettingsFromBar, FromTheSheetACancelledFormStaysOnTheSheetAndF1GoesOnToDraw) {
+    putSmallFile();
+    ASSERT_EQ(run("SNAP:sheet F5 SNAP:form ESC SNAP:kept F5 F1 SNAP:drawn", {"SMALL"}, TIME), 3)
+        << read("stderr.txt");
+    EXPECT_NE(snapLine("form", 5).find("作図条件設定"), std::string::npos);
+    EXPECT_EQ(lineOf(snap("kept"), 25), lineOf(snap("sheet"), 25)) << "the sheet's own key bar";
+    EXPECT_EQ(lineOf(snap("kept"), 5), lineOf(snap("sheet"), 5));
+    // The plot is not part of the program yet; its mode hands over to the bar.
+    EXPECT_NE(snapLine("drawn", 25).find("G:ｸﾞﾗﾌ"), std::string::npos) << snap("drawn");
 }
 
 }  // namespace

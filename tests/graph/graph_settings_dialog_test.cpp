@@ -225,4 +225,31 @@ TEST_F(GraphSettingsTest, ShiftF1RenamesTheDocumentAndReturnsToTheSameField) {
     EXPECT_EQ(machine.waits.back().cursor.col, 21);
 }
 
+TEST_F(GraphSettingsTest, F2OpensTheFigureFormatAndReturnsToTheSameField) {
+    type({DOWN, F2, ESC, F1});
+    ASSERT_TRUE(runForm());
+    const FormView& figure = machine.waits[2];
+    EXPECT_NE(figure.rows[13].find("図の形式設定"), std::string::npos);
+    const FormView& back = machine.waits[3];
+    EXPECT_EQ(back.cursor.row, 7);
+    EXPECT_EQ(back.cursor.col, 21);
+    for (int row = 13; row <= 24; ++row)
+        EXPECT_EQ(back.rows[row], machine.waits[1].rows[row]) << "row " << row;
+    // ESC there discards only that form's changes; f･1 here still draws.
+    EXPECT_EQ(app.cancelled, 0);
+}
+
+TEST_F(GraphSettingsTest, AWidthChosenInTheFigureFormatFreesTheOutsideLegend) {
+    // Item 2 of the figure format is the horizontal size.
+    type({F2, ENTER, ENTER, "2", F1});
+    type(TO_COMMENT2);
+    type({TAB, "5", ENTER, F1});
+    ASSERT_TRUE(runForm());
+    EXPECT_EQ(machine.beeps, 0);
+    EXPECT_EQ(doc.sizeCode, 211);
+    EXPECT_EQ(doc.legendCode, 532);
+    const std::string wideHelp = "凡例位置 : 1=左上、2=右上、3=右下、4=左下、5=右外";
+    EXPECT_EQ(shownAt(machine.waits[machine.waits.size() - 3], 21, 6, wideHelp.size()), wideHelp);
+}
+
 }  // namespace
