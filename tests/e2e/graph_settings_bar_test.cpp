@@ -17,10 +17,9 @@ protected:
 
 TEST_F(GraphSettingsFromBar, F5OpensTheFormWithTheDocumentsSettingsAndEscapeReturns) {
     putSmallFile();
-    // f･6 leaves the sheet for a load, which hands over to the bar.
-    ASSERT_EQ(run("F6 SNAP:bar F5 SNAP:form ESC SNAP:back", {"SMALL"}, TIME), 3) << read("stderr.txt");
+    // f･3 leaves the sheet for the results, which wait on the command bar.
+    ASSERT_EQ(run("F3 SNAP:bar F5 SNAP:form ESC SNAP:back", {"SMALL"}, TIME), 3) << read("stderr.txt");
     EXPECT_NE(snapLine("form", 5).find("作図条件設定"), std::string::npos) << snap("form");
-    // The sheet's row numbers stay visible left of the form.
     EXPECT_EQ(snapLine("form", 9).substr(3, 17), "│  右縦軸     =[");
     const std::string seriesRow = "Y2[B           ][2][6][2][2][1][2]";
     EXPECT_EQ(snapLine("form", 15).substr(5, seriesRow.size()), seriesRow);
@@ -33,7 +32,7 @@ TEST_F(GraphSettingsFromBar, F5OpensTheFormWithTheDocumentsSettingsAndEscapeRetu
 
 TEST_F(GraphSettingsFromBar, AnEditedTitleIsKeptWhenTheFormIsOpenedAgain) {
     putSmallFile();
-    ASSERT_EQ(run("F6 F5 \"Dose\" F5 F5 SNAP:again", {"SMALL"}, TIME), 3) << read("stderr.txt");
+    ASSERT_EQ(run("F3 F5 \"Dose\" F5 F5 SNAP:again", {"SMALL"}, TIME), 3) << read("stderr.txt");
     EXPECT_EQ(snapLine("again", 6).substr(3, 25), "│  表  題     =[Dose, C ");
 }
 
