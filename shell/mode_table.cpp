@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analysis/data_sheet.h"
+#include "analysis/estimate_screen.h"
 #include "analysis/results_screen.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
@@ -62,6 +63,10 @@ void runLoad(PrintSettings&) {
     runFileBrowser();
 }
 
+void runEstimates(PrintSettings& printSettings) {
+    EstimateScreen(printSettings, SHEET_SERVICES);
+}
+
 // On the results screen the same command switches the logarithms.
 void runResults(PrintSettings&) {
     if (app.currentMode == ModeResults) app.naturalLog = static_cast<int16_t>(~app.naturalLog);
@@ -79,7 +84,7 @@ const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeNew, &runNew},
     {ModeUpdate, &runUpdate},
     {ModeResults, &runResults},
-    {ModeEstimates, &screenNotYetBuilt},
+    {ModeEstimates, &runEstimates},
     {ModeGraphSettings, &runGraphSettings},
     {ModeLoad, &runLoad},
     {ModeSave, &screenNotYetBuilt},

@@ -1,0 +1,166 @@
+#include <string>
+#include <string_view>
+
+#include "analysis/estimate_screen_formula_dialog.h"
+#include "analysis/estimate_screen_keys.h"
+#include "analysis/estimate_screen_session.h"
+#include "analysis/estimate_screen_view.h"
+#include "analysis/evaluate_fit.h"
+#include "console/ask_key.h"
+#include "console/edit_file_name.h"
+#include "console/show_error.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/error_trap.h"
+#include "document/model/mode_codes.h"
+#include "platform/clock.h"
+#include "platform/text_screen.h"
+#include "shell/frame/end_program.h"
+#include "shell/frame/show_edit_key_bar.h"
+
+namespace {
+
+constexpr std::string_view ASK_NEW =
+    "データが保存されていません。実行しますか (Y:実行 N:中止 S:保存後実行)?　N";
+constexpr std::string_view ASK_QUIT_UNSAVED =
+    "データが保存されていません。終了しますか (Y:実行 N:中止 S:保存後実行)?　N";
+constexpr std::string_view ASK_QUIT = "終了しますか (Y/N)?  N";
+constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38～3.402E+38 です ....";
+
+int16_t attr(int role) {
+    return app.colourAttr[static_cast<std::size_t>(role)];
+}
+
+void clearKeyBarLine() {
+    console_locate(25, 1);
+    console_color(1);
+    console_print(std::string(CONSOLE_COLUMNS, ' '));
+}
+
+EstimateStep startNew(const EstimateCommand& command) {
+    std::string answer = "Y";
+    if (app.unsavedChanges != 0) AskKey(ASK_NEW, answer, attr(5));
+    if (isAnswer(answer, 'Y')) {
+        app.nextMode = command.mode;
+        return EstimateStep::Leave;
+    }
+    if (isAnswer(answer, 'S')) {
+        app.nextMode = command.saveMode;
+        return EstimateStep::Leave;
+    }
+    ShowEditKeyBar();
+    return EstimateStep::Stay;
+}
+
+EstimateStep escape() {
+    const bool unsaved = app.unsavedChanges != 0;
+    std::string answer;
+    AskKey(unsaved ? ASK_QUIT_UNSAVED : ASK_QUIT, answer, attr(5));
+    if (isAnswer(answer, 'Y')) endProgram();
+    if (unsaved && isAnswer(answer, 'S')) {
+        app.nextMode = ModeSaveQuit;
+        return EstimateStep::Leave;
+    }
+    ShowEditKeyBar();
+    return EstimateStep::Stay;
+}
+
+void editFileName() {
+    clearKeyBarLine();
+    Key ignored;
+    EditFileName(30, 1, attr(3), ignored);
+    ShowEditKeyBar();
+}
+
+void chooseFormulas(EstimateSession& s) {
+    FormulaDialog(s.active);
+    if (app.cancelled == 0) drawFormulaArea(s);
+    ShowEditKeyBar();
+}
+
+EstimateStep graphSettings(const EstimateSession& s) {
+    clearKeyBarLine();
+    if (s.services.graphSettingsDialog != nullptr) {
+        s.services.graphSettingsDialog();
+    } else {
+        app.cancelled = -1;
+    }
+    if (app.cancelled == 0) {
+        app.nextMode = ModeDraw;
+        return EstimateStep::Leave;
+    }
+    ShowEditKeyBar();
+    return EstimateStep::Stay;
+}
+
+// The listing is of the estimate lines as the screen shows them.
+void print(EstimateSession& s) {
+    if (s.services.printDocument != nullptr) s.services.printDocument(s.printSettings);
+    ShowEditKeyBar();
+}
+
+EstimateStep command(EstimateSession& s, const EstimateCommand& c) {
+    // Every command leaves the field: the editing clock must not draw over
+    // a question, a dialog or the next screen.
+    clock_disable();
+    switch (c.key) {
+        case EstimateKey::New:
+            return startNew(c);
+        case EstimateKey::FileName:
+            editFileName();
+            return EstimateStep::Stay;
+        case EstimateKey::FormulaChoice:
+            chooseFormulas(s);
+            return EstimateStep::Stay;
+        case EstimateKey::GraphSettings:
+            return graphSettings(s);
+        case EstimateKey::Print:
+            print(s);
+            return EstimateStep::Stay;
+        case EstimateKey::LeaveFor:
+            app.nextMode = c.mode;
+            return EstimateStep::Leave;
+        case EstimateKey::Escape:
+            return escape();
+        default:
+            return EstimateStep::Stay;
+    }
+}
+
+}  // namespace
+
+void computeEstimates(EstimateSession& s) {
+    clearError();
+    const TypedX typed = typedX(s.inputText);
+    if (typed.overflow) {
+        trapError(DosError::Overflow);
+        clock_disable();
+        ShowError(RANGE_MESSAGE, attr(5));
+        ShowEditKeyBar();
+        return;
+    }
+    if (typed.empty) {
+        beep();
+        return;
+    }
+    printReadX(s, typed.x);
+    for (const char digit : s.active) {
+        const int p = digit - '0';
+        clearError();
+        float y = 0.0f;
+        evaluateFit(p, doc.bestFormula[p], typed.x, y);
+        printEstimate(s, p, estimateText(y, errorRaised()));
+    }
+    advanceInputLine(s);
+    s.inputText.clear();
+}
+
+EstimateStep actOnEstimateKey(EstimateSession& s) {
+    const EstimateCommand c = estimateCommandOf(s.exitKey);
+    if (c.key == EstimateKey::Other) return EstimateStep::Stay;
+    if (c.key == EstimateKey::Estimate) {
+        computeEstimates(s);
+        return EstimateStep::Stay;
+    }
+    return command(s, c);
+}

@@ -1,0 +1,101 @@
+#include "analysis/estimate_screen_view.h"
+
+#include <string_view>
+
+#include "analysis/formula_text.h"
+#include "console/fit_text.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/mode_codes.h"
+#include "platform/graphics.h"
+#include "platform/text_screen.h"
+#include "shell/frame/show_title_line.h"
+
+namespace {
+
+constexpr int REVERSE = 8;
+constexpr int GRID_COLOUR = 9;
+constexpr int HEADING_LINE = 3;
+constexpr int FORMULA_NAME_LINE = 4;
+constexpr int FORMULA_TEXT_COLUMN = 5;
+constexpr int NAME_WIDTH = 12;
+constexpr int LAST_FORMULA_LINE = 23;
+
+int attr(int role) {
+    return app.colourAttr[static_cast<std::size_t>(role)];
+}
+
+void printAt(int row, int column, int colour, std::string_view text) {
+    console_locate(row, column);
+    console_color(colour);
+    console_print(text);
+}
+
+int seriesOf(char digit) {
+    return digit - '0';
+}
+
+// A line under the headings and under each estimate line, and one between
+// neighbouring columns, down to the formula area.
+void drawGrid() {
+    const int n = doc.seriesCount;
+    gfx_line(0, 47, 639, 47, GRID_COLOUR);
+    for (int i = 2; i <= 21 - n; ++i) gfx_line(0, 16 * i + 32, 639, 16 * i + 32, GRID_COLOUR);
+    for (int i = 1; i <= 7; ++i) gfx_line(96 * i - 33, 32, 96 * i - 33, 16 * (23 - n), GRID_COLOUR);
+}
+
+void drawHeadings() {
+    printAt(HEADING_LINE, 1, attr(8) + REVERSE, "  X＼Y  ");
+    printAt(HEADING_LINE, 9, attr(12) + REVERSE, std::string(72, ' '));
+    for (int p = 1; p <= doc.seriesCount; ++p) {
+        printAt(HEADING_LINE, estimateColumn(p), attr(8) + REVERSE,
+                FitText(logicalName(p).view(), NAME_WIDTH));
+    }
+    printAt(FORMULA_NAME_LINE, 1, attr(2), "(回帰式)");
+}
+
+}  // namespace
+
+void drawEstimateLayout(const EstimateSession&) {
+    console_locate(KEEP, KEEP, 0);
+    console_text_window(-1, -1);
+    console_clear(ClearKind::TextAndGraphics);
+    drawGrid();
+    ShowTitleLine(ModeEstimates, 1);
+    drawHeadings();
+}
+
+void drawFormulaArea(EstimateSession& session) {
+    console_text_window(ESTIMATE_FIRST_LINE, LAST_FORMULA_LINE);
+    console_clear(ClearKind::TextWindow);
+    console_text_window(-1, -1);
+    for (const char digit : session.active) {
+        const int p = seriesOf(digit);
+        const int k = doc.bestFormula[p];
+        printAt(FORMULA_NAME_LINE, formulaNameColumn(p), attr(2), formulaName(k));
+        printAt(formulaLine(doc.seriesCount, p), FORMULA_TEXT_COLUMN, attr(2), FormulaText(0, p, k));
+    }
+    session.inputLine = ESTIMATE_FIRST_LINE;
+}
+
+void printEstimate(const EstimateSession& session, int p, const std::string& text) {
+    printAt(session.inputLine, estimateColumn(p), attr(0), estimateTextOnLine(text, p));
+}
+
+void printReadX(const EstimateSession& session, float x) {
+    if (x != 0.0f) return;
+    printAt(session.inputLine, 1, attr(0), "0" + std::string(ESTIMATE_X_WIDTH - 1, ' '));
+}
+
+void advanceInputLine(EstimateSession& session) {
+    const int last = lastEstimateLine(doc.seriesCount);
+    if (session.inputLine < last) {
+        ++session.inputLine;
+        return;
+    }
+    // Only the estimate lines move; the headings and formulas stay.
+    console_text_window(ESTIMATE_FIRST_LINE, last);
+    console_locate(last, 1);
+    console_print("", true);
+    console_text_window(-1, -1);
+}
