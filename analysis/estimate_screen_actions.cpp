@@ -143,6 +143,10 @@ void computeEstimates(EstimateSession& s) {
         beep();
         return;
     }
+    // The estimates print inside the estimate area, so that nothing they
+    // write can reach the headings or the formulas.
+    console_text_window(ESTIMATE_FIRST_LINE, lastEstimateLine(doc.seriesCount));
+    console_color(attr(0));
     printReadX(s, typed.x);
     for (const char digit : s.active) {
         const int p = digit - '0';
