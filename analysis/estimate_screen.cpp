@@ -14,10 +14,9 @@ namespace {
 void enterScreen(EstimateSession& s) {
     s.active = activeSeries(doc);
     app.currentMode = ModeEstimates;
-    drawEstimateLayout(s);
+    drawEstimateLayout();
     drawFormulaArea(s);
     ShowEditKeyBar();
-    s.inputLine = ESTIMATE_FIRST_LINE;
     s.inputText.clear();
 }
 

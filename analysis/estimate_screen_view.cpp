@@ -56,7 +56,7 @@ void drawHeadings() {
 
 }  // namespace
 
-void drawEstimateLayout(const EstimateSession&) {
+void drawEstimateLayout() {
     console_locate(KEEP, KEEP, 0);
     console_text_window(-1, -1);
     console_clear(ClearKind::TextAndGraphics);

@@ -7,7 +7,7 @@
 #include "analysis/estimate_screen_session.h"
 
 // Everything but the formula area and the key bar, on a cleared screen.
-void drawEstimateLayout(const EstimateSession& session);
+void drawEstimateLayout();
 // Clears the estimate lines and shows the chosen formula of each series in
 // use, as a name on line 4 and as a text below the estimates; input goes
 // back to the first estimate line.
