@@ -62,4 +62,13 @@ TEST_F(EstimateRun, FromTheCommandBarInNaturalLogarithms) {
     EXPECT_EQ(snapLine("natural", 5), "4        7.808668    10.16142");
 }
 
+TEST_F(EstimateRun, AnEscapedGraphSettingsDialogReturnsToTheEstimates) {
+    const std::string keys = std::string(TWO_SERIES) + "\"2\" ENTER F5 SNAP:graph ESC \"3\" ENTER SNAP:back";
+    ASSERT_EQ(run(keys, {"-X"}, TIME), 3) << read("stderr.txt");
+    EXPECT_NE(snap("graph").find(utf8(u8"作図条件設定")), std::string::npos);
+    EXPECT_EQ(snapLine("back", 5), "2        5           4");
+    EXPECT_EQ(snapLine("back", 6), "3        7           9");
+    EXPECT_EQ(snapLine("back", 25).substr(24, 6), "回帰式");
+}
+
 }  // namespace

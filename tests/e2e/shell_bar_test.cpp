@@ -5,9 +5,9 @@ namespace {
 const char* TIME = "2024-01-02T09:05:30";
 
 // A new input opens the data sheet, which an empty table leaves only for a
-// load; the sheet of the loaded file leaves with f･4 for the estimates,
-// which are not part of the program yet and hand over to the command bar.
-const char* TO_BAR = "F6 ENTER F4 ";
+// load; the sheet of the loaded file leaves with f･3 for the results, which
+// hand over to the command bar.
+const char* TO_BAR = "F6 ENTER F3 ";
 
 class ShellBar : public ShellRun {
 protected:
@@ -15,7 +15,14 @@ protected:
         std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3",
                                    dir / "a" / "SMALL.QD3");
     }
-    std::string barLine() const { return lineOf(expected("shell_bar.txt"), 25); }
+    // Over the results the bar's R key names the switch of the logarithms.
+    std::string barLine() const {
+        std::string line = lineOf(expected("shell_bar.txt"), 25);
+        const std::string results = utf8(u8"R:結果");
+        const std::size_t at = line.find(results);
+        if (at != std::string::npos) line.replace(at, results.size(), "R:10/e");
+        return line;
+    }
     bool beeped() const { return read("trace.txt").find("beep") != std::string::npos; }
 };
 
