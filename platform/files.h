@@ -41,6 +41,11 @@ DosError file_write_line(FileHandle handle, const std::string& line);
 
 DosError file_delete(const std::string& dos_path);
 DosError file_rename(const std::string& from_dos_path, const std::string& to_dos_path);
+// Puts a file in the place of another of the same drive in one step, so
+// that the other is never missing or half written; the replaced file's host
+// name is kept. A read-only file is not replaced. Without a file to replace
+// it renames.
+DosError file_replace(const std::string& from_dos_path, const std::string& to_dos_path);
 DosError dir_make(const std::string& dos_path);
 // Makes a directory the current one of its drive; a path with only a drive
 // ("B:") makes that drive the current drive.

@@ -81,6 +81,23 @@ DosError file_rename(const std::string& from_dos_path, const std::string& to_dos
     return rename_no_replace(from.host_path, to.host_path);
 }
 
+DosError file_replace(const std::string& from_dos_path, const std::string& to_dos_path) {
+    ResolvedPath from;
+    if (DosError e = resolve_dos_path(from_dos_path, PathUse::Name, from); e != DosError::None) return e;
+    if (!from.named) return DosError::BadFileName;
+    ResolvedPath to;
+    if (DosError e = resolve_dos_path(to_dos_path, PathUse::Name, to); e != DosError::None) return e;
+    if (!to.named) return DosError::BadFileName;
+    if (!from.exists) return DosError::FileNotFound;
+    if (from.is_directory || to.is_directory) return DosError::PathFileAccessError;
+    if (from.drive != to.drive) return DosError::RenameAcrossDisks;
+    struct stat info {};
+    if (to.exists && stat(to.host_path.c_str(), &info) == 0 && read_only(info))
+        return DosError::PermissionDenied;
+    return rename(from.host_path.c_str(), to.host_path.c_str()) == 0 ? DosError::None
+                                                                     : dosErrorFromErrno(errno);
+}
+
 DosError dir_make(const std::string& dos_path) {
     ResolvedPath path;
     if (DosError e = resolve_dos_path(dos_path, PathUse::Name, path); e != DosError::None) return e;
