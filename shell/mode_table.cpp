@@ -10,6 +10,7 @@
 #include "document/new_document.h"
 #include "document/read_start_file.h"
 #include "files/file_browser.h"
+#include "files/save_screen.h"
 #include "graph/graph_settings_dialog.h"
 #include "shell/frame/command_bar.h"
 #include "shell/frame/initial_menu.h"
@@ -79,6 +80,12 @@ void runGraphSettings(PrintSettings&) {
     app.nextMode = app.cancelled == 0 ? ModeDraw : CommandBar();
 }
 
+// Every save request opens the same screen, which tells them apart by the
+// request still in nextMode.
+void runSave(PrintSettings&) {
+    runSaveScreen();
+}
+
 const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeInitialMenu, &runInitialMenu},
     {ModeNew, &runNew},
@@ -87,15 +94,15 @@ const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeEstimates, &runEstimates},
     {ModeGraphSettings, &runGraphSettings},
     {ModeLoad, &runLoad},
-    {ModeSave, &screenNotYetBuilt},
+    {ModeSave, &runSave},
     {ModePrint, &screenNotYetBuilt},
     {ModeNewKeep, &runNewKeep},
     {ModeDraw, &screenNotYetBuilt},
     {ModeLoadDraw, &runLoad},
-    {ModeSaveQuit, &screenNotYetBuilt},
+    {ModeSaveQuit, &runSave},
     {ModeReadStartFile, &runReadStartFile},
-    {ModeSaveThenNew, &screenNotYetBuilt},
-    {ModeSaveThenNewKeep, &screenNotYetBuilt},
+    {ModeSaveThenNew, &runSave},
+    {ModeSaveThenNewKeep, &runSave},
 }};
 
 }  // namespace

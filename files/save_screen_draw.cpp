@@ -1,0 +1,48 @@
+#include <array>
+#include <string_view>
+
+#include "console/fit_text.h"
+#include "document/model/app_state.h"
+#include "files/file_browser_draw.h"
+#include "files/file_browser_layout.h"
+#include "files/save_screen_checks.h"
+#include "files/save_screen_session.h"
+#include "platform/text_screen.h"
+#include "shell/frame/key_bar.h"
+
+namespace {
+
+struct KeyLabel {
+    int column = 0;
+    std::string_view text;
+};
+
+// The labels stand where the function keys f･1 to f･10 are; the keys that
+// do nothing here show empty boxes.
+constexpr std::array<KeyLabel, 10> KEY_LABELS = {{
+    {4, " 中止 "},
+    {11, " パス "},
+    {18, "      "},
+    {25, "      "},
+    {32, "      "},
+    {45, " 整列 "},
+    {52, "      "},
+    {59, " １列 "},
+    {66, " ３列 "},
+    {73, " ５列 "},
+}};
+
+constexpr int EXTENSION_COLUMN = FIELD_COLUMN + SAVE_NAME_BYTES;
+
+}  // namespace
+
+void drawSaveKeyBar() {
+    clearKeyBarLine();
+    for (const KeyLabel& label : KEY_LABELS)
+        writeAt(KEY_BAR_ROW, label.column, app.colourAttr[6] + REVERSE, label.text);
+}
+
+void drawNameRow(const std::string& name) {
+    writeAt(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(name, SAVE_NAME_BYTES));
+    writeAt(FILE_ROW, EXTENSION_COLUMN, fieldColour(), DATA_FILE_EXTENSION);
+}
