@@ -183,6 +183,18 @@ TEST_F(SaveScreen, AFailedWriteIsReportedAndTheDocumentStaysUnsaved) {
     EXPECT_EQ(app.cancelled, -1);
 }
 
+TEST_F(SaveScreen, ADriveThatCannotBeReachedIsReportedByTheSave) {
+    // Drive C: lies beyond the drives of the machine.
+    app.dataDrive = "C:";
+    app.dataDir = "\\";
+    press({"away    ", ENTER, ESC, "y"});
+    ASSERT_EQ(save(), Ended::ByItself);
+    EXPECT_TRUE(shown("読み込み時、エラーが発生しました (ERR=68) ...."));
+    EXPECT_TRUE(shown("ディスクが準備されていません ...."));
+    EXPECT_EQ(app.fileName.str(), "AWAY    .QD3");
+    EXPECT_EQ(app.unsavedChanges, -1);
+}
+
 TEST_F(SaveScreen, AFullDirectoryIsRefusedAndANewDirectoryCanBeMadeForTheSave) {
     for (int i = 0; i < 191; ++i) diskB.write("DATA/F" + std::to_string(i) + ".QD3", "");
     const std::string typedPath = "B:\\NEW\\*.QD3";
