@@ -12,6 +12,7 @@
 #include "files/file_browser.h"
 #include "files/save_screen.h"
 #include "graph/graph_settings_dialog.h"
+#include "graph/plot_graph.h"
 #include "shell/frame/command_bar.h"
 #include "shell/frame/initial_menu.h"
 
@@ -47,6 +48,12 @@ void runNewKeep(PrintSettings& printSettings) {
     newDocument(true);
     app.currentMode = ModeNew;
     DataSheet(printSettings, SHEET_SERVICES);
+}
+
+// The command bar runs over the finished graph.
+void runDraw(PrintSettings&) {
+    PlotGraph();
+    app.nextMode = CommandBar();
 }
 
 void runReadStartFile(PrintSettings&) {
@@ -97,7 +104,7 @@ const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeSave, &runSave},
     {ModePrint, &screenNotYetBuilt},
     {ModeNewKeep, &runNewKeep},
-    {ModeDraw, &screenNotYetBuilt},
+    {ModeDraw, &runDraw},
     {ModeLoadDraw, &runLoad},
     {ModeSaveQuit, &runSave},
     {ModeReadStartFile, &runReadStartFile},
