@@ -37,8 +37,8 @@ int positionOf(const Geometry& g, float offset) {
 
 AxisStep step(const Geometry& g, float offset, int tickLength, uint16_t gridStyle) {
     AxisStep s;
-    s.position = static_cast<int16_t>(positionOf(g, offset));
-    s.tickLength = static_cast<int16_t>(tickLength);
+    s.position_dots = static_cast<int16_t>(positionOf(g, offset));
+    s.tickLength_dots = static_cast<int16_t>(tickLength);
     s.gridStyle = gridStyle;
     return s;
 }
@@ -59,8 +59,8 @@ void label(const Geometry& g, const PlotLayout& layout, float value, AxisStep& s
     const int right = layout.plotLeft + layout.plotWidth;
     s.labelled = true;
     if (g.axis == AxisIndex::Horizontal) {
-        s.labelX =
-            static_cast<int16_t>(g.logarithmic ? s.position - 3 * length + 2 : s.position - 4 * length);
+        s.labelX = static_cast<int16_t>(g.logarithmic ? s.position_dots - 3 * length + 2
+                                                      : s.position_dots - 4 * length);
         s.labelY = static_cast<int16_t>(layout.plotBottom + 7);
     } else {
         if (g.axis == AxisIndex::Right) {
@@ -70,7 +70,7 @@ void label(const Geometry& g, const PlotLayout& layout, float value, AxisStep& s
         } else {
             s.labelX = static_cast<int16_t>(layout.plotLeft - 8 * length - 6);
         }
-        s.labelY = static_cast<int16_t>(s.position - 7);
+        s.labelY = static_cast<int16_t>(s.position_dots - 7);
     }
     s.label = std::move(text);
 }

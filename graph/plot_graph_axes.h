@@ -19,8 +19,8 @@ inline constexpr int LABELLED_TICK_DOTS = 5;
 // One tick position in drawing order: its grid line, its tick marks, then
 // its number, if it has one.
 struct AxisStep {
-    int16_t position = 0;  // x on the horizontal axis, y on a vertical one
-    int16_t tickLength = TICK_DOTS;
+    int16_t position_dots = 0;  // x on the horizontal axis, y on a vertical one
+    int16_t tickLength_dots = TICK_DOTS;
     uint16_t gridStyle = 0;  // 0: no grid line here
     bool labelled = false;
     std::string label;  // in number mode: "-", ".", digits, "10^" with a superscript
@@ -31,7 +31,7 @@ struct AxisStep {
 // A frame line that carries ticks of the axis, and which way they point:
 // +1 towards growing x or y, -1 the other way, 0 none.
 struct TickLine {
-    int16_t at = 0;
+    int16_t at_dots = 0;
     int16_t direction = 0;
 };
 

@@ -22,11 +22,11 @@ void frameRectangle(const PlotLayout& layout, int out, bool lShaped) {
 void gridLine(const PlotLayout& layout, const AxisStep& s, bool horizontalAxis) {
     if (s.gridStyle == 0) return;
     if (horizontalAxis) {
-        gfx_line(s.position, layout.plotBottom, s.position, layout.top(), FRAME_COLOUR, LineKind::Line,
-                 s.gridStyle);
-    } else {
-        gfx_line(layout.plotLeft, s.position, layout.plotLeft + layout.plotWidth, s.position, FRAME_COLOUR,
+        gfx_line(s.position_dots, layout.plotBottom, s.position_dots, layout.top(), FRAME_COLOUR,
                  LineKind::Line, s.gridStyle);
+    } else {
+        gfx_line(layout.plotLeft, s.position_dots, layout.plotLeft + layout.plotWidth, s.position_dots,
+                 FRAME_COLOUR, LineKind::Line, s.gridStyle);
     }
 }
 
@@ -35,11 +35,11 @@ void gridLine(const PlotLayout& layout, const AxisStep& s, bool horizontalAxis) 
 void ticks(const AxisMarks& marks, const AxisStep& s, bool horizontalAxis) {
     for (const TickLine& line : marks.tickLines) {
         if (line.direction == 0) continue;
-        const int end = line.at + line.direction * s.tickLength;
+        const int end = line.at_dots + line.direction * s.tickLength_dots;
         if (horizontalAxis) {
-            gfx_line(s.position, line.at, s.position, end, FRAME_COLOUR);
+            gfx_line(s.position_dots, line.at_dots, s.position_dots, end, FRAME_COLOUR);
         } else {
-            gfx_line(line.at, s.position, end, s.position, FRAME_COLOUR);
+            gfx_line(line.at_dots, s.position_dots, end, s.position_dots, FRAME_COLOUR);
         }
     }
 }

@@ -181,8 +181,7 @@ int codeDigit(int code, int place) {
 }
 
 bool hasLegendEntry(const Document& d, int p) {
-    return visibleLength(dataName(d, p)) > 0 &&
-           drawsSomething(d.seriesStyle[static_cast<size_t>(p)]);
+    return visibleLength(dataName(d, p)) > 0 && drawsSomething(d.seriesStyle[static_cast<size_t>(p)]);
 }
 
 int toDot(float value) {

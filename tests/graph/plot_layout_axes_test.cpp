@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const Label& l) {
 std::vector<Label> labelsOf(const AxisMarks& marks) {
     std::vector<Label> labels;
     for (const AxisStep& s : marks.steps) {
-        if (s.labelled) labels.push_back({s.position, s.label, s.labelX, s.labelY});
+        if (s.labelled) labels.push_back({s.position_dots, s.label, s.labelX, s.labelY});
     }
     return labels;
 }
@@ -62,7 +62,7 @@ std::ostream& operator<<(std::ostream& out, const Tick& t) {
 
 std::vector<Tick> ticksOf(const AxisMarks& marks) {
     std::vector<Tick> ticks;
-    for (const AxisStep& s : marks.steps) ticks.push_back({s.position, s.tickLength, s.gridStyle});
+    for (const AxisStep& s : marks.steps) ticks.push_back({s.position_dots, s.tickLength_dots, s.gridStyle});
     return ticks;
 }
 
@@ -191,10 +191,10 @@ TEST_F(AxisMarksTest, LogarithmicLabelsOnVerticalAxes) {
 
 TEST_F(AxisMarksTest, GridAtTheLabelledTicks) {
     const AxisMarks m = marks(AxisIndex::Left, Axis{0.0f, 10.0f, 1.0f, 5.0f, 0, 2});
-    for (const AxisStep& s : m.steps) EXPECT_EQ(s.gridStyle, s.labelled ? GRID_FINE : 0) << s.position;
+    for (const AxisStep& s : m.steps) EXPECT_EQ(s.gridStyle, s.labelled ? GRID_FINE : 0) << s.position_dots;
     // A logarithmic axis keeps the fine grid for the labels.
     const AxisMarks log = marks(AxisIndex::Left, Axis{0.0f, 2.0f, 0.5f, 1.0f, -1, 2});
-    for (const AxisStep& s : log.steps) EXPECT_EQ(s.gridStyle, s.labelled ? GRID_FINE : 0) << s.position;
+    for (const AxisStep& s : log.steps) EXPECT_EQ(s.gridStyle, s.labelled ? GRID_FINE : 0) << s.position_dots;
 }
 
 TEST_F(AxisMarksTest, TickDirections) {
@@ -227,11 +227,11 @@ TEST_F(AxisMarksTest, TickDirections) {
     d.tickFrameCode = 31;
     d.seriesStyle[1].yAxis = 1;
     AxisMarks m = marks(AxisIndex::Horizontal, d.axes[0]);
-    EXPECT_EQ(m.tickLines[0].at, 296);
-    EXPECT_EQ(m.tickLines[1].at, 8);
+    EXPECT_EQ(m.tickLines[0].at_dots, 296);
+    EXPECT_EQ(m.tickLines[1].at_dots, 8);
     m = marks(AxisIndex::Left, d.axes[1]);
-    EXPECT_EQ(m.tickLines[0].at, 90);
-    EXPECT_EQ(m.tickLines[1].at, 550);
+    EXPECT_EQ(m.tickLines[0].at_dots, 90);
+    EXPECT_EQ(m.tickLines[1].at_dots, 550);
 }
 
 TEST_F(AxisMarksTest, AxesThatWereNeverCheckedDrawNoMarks) {
