@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int SIDEWAYS_NAMES = 1;
+constexpr int STACKED_NAMES = 2;
 constexpr int TITLE_UNDERLINE = 2;
 constexpr int TITLE_BOX = 3;
 constexpr int TITLE_SHADOW_BOX = 4;
@@ -65,7 +65,8 @@ void drawTitleDecoration(int decoration, TextPos at, int length, int colour) {
 
 void drawVerticalNames(const Document& d, const PlotLayout& layout) {
     const bool bold = isBold(d.boldMask, BoldText::AxisNames);
-    const bool sideways = d.yNameDirection == SIDEWAYS_NAMES;
+    // As in the layout, anything but stacking is the turned form.
+    const bool sideways = d.yNameDirection != STACKED_NAMES;
     // The scratch drawing must not show while it is made.
     if (sideways) gfx_palette(FULL_VIEW_COLOUR, 0);
     for (const PlotText which : {PlotText::LeftName, PlotText::RightName}) {
