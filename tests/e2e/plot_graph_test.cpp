@@ -93,6 +93,35 @@ TEST_F(PlotRun, DrawnFromTheSheetWithTheBarOverIt) {
     EXPECT_EQ(pixel("paper", 0, 0), 0xFFFFFFu);
 }
 
+TEST_F(PlotRun, TheGraphSettingsDrawWhatWasTyped) {
+    writeGrowth();
+    ASSERT_EQ(run("F5 \"km^2^ \" F1 SNAP:graph", {"GROWTH.QD3"}, TIME), 3) << read("stderr.txt");
+    const uint32_t ground = pixel("graph", 0, 0);
+    const uint32_t text = pixel("graph", 131, 4);
+    ASSERT_NE(text, ground);
+    // The blank typed over the "h" of "Growth" ends the new title. Three
+    // characters wide, centred at x 320: the box from (307, 362) to
+    // (333, 380), the 2 small in the upper half of the line.
+    for (const auto& [x, y] :
+         {std::pair{307, 362}, {333, 362}, {307, 380}, {333, 380}, {307, 371}, {333, 371}}) {
+        EXPECT_EQ(pixel("graph", x, y), text) << x << "," << y;
+    }
+    EXPECT_EQ(pixel("graph", 306, 362), ground);
+    EXPECT_EQ(pixel("graph", 334, 371), ground);
+    EXPECT_EQ(pixel("graph", 295, 362), ground) << "the box of the old title";
+    const std::vector<uint32_t> colours = picture("graph");
+    ASSERT_EQ(colours.size(), 640u * 400u);
+    int upper = 0;
+    int lower = 0;
+    for (int y = 363; y <= 378; ++y) {
+        for (int x = 324; x <= 331; ++x)
+            (y <= 370 ? upper : lower) += colours[static_cast<size_t>(y * 640 + x)] == text;
+    }
+    EXPECT_GT(upper, 5);
+    EXPECT_EQ(lower, 0);
+    EXPECT_NE(snapLine("graph", 25).find("N:新規"), std::string::npos);
+}
+
 TEST_F(PlotRun, FromTheResultsBarAfterTyping) {
     const std::string keys =
         "F2 \"1\" F1 \"1\" ENTER \"2\" ENTER \"2\" ENTER \"4\" ENTER \"3\" ENTER \"5\" ENTER F3 S-F5 "
