@@ -171,6 +171,10 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     EXPECT_EQ(x("xdotool getwindowname " + window_id), utf8(u8"ヴェルナⅡ") + "\n");
 
     x("xdotool windowfocus --sync " + window_id);
+    // SDL takes the modifier state from the live keyboard when it handles
+    // the focus event; a slow (sanitized, loaded) program that handles it
+    // while xdotool holds Shift would read the first key as shifted.
+    usleep(2000000);
     x("xdotool key --delay 15" + xdotool_keys());
 
     // The program takes the keys in its own time: look again until the
