@@ -13,22 +13,16 @@
 #include "files/save_screen.h"
 #include "graph/graph_settings_dialog.h"
 #include "graph/plot_graph.h"
+#include "print/print_document.h"
+#include "print/print_settings_dialog.h"
 #include "shell/frame/command_bar.h"
 #include "shell/frame/initial_menu.h"
 
 namespace {
 
-// TEMPORARY: stands in for the screens that are not part of the program yet
-// (data sheet, new document, results, estimates, plot, load,
-// save, print). Each such mode goes back to the command bar with nothing
-// done; when a screen is written, its mode's entry below calls it instead.
-void screenNotYetBuilt(PrintSettings&) {
-    app.nextMode = CommandBar();
-}
-
-// TEMPORARY: printing is not part of the program yet; until it is, f･10 on
-// the sheet prints nothing. Its issue fills it in.
-const SheetServices SHEET_SERVICES{&GraphSettingsDialog, nullptr};
+// The sheet and the estimate screen open the graph settings and print, which
+// live in the layers above them.
+const SheetServices SHEET_SERVICES{&GraphSettingsDialog, &PrintDocument};
 
 void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();
@@ -75,6 +69,19 @@ void runEstimates(PrintSettings& printSettings) {
     EstimateScreen(printSettings, SHEET_SERVICES);
 }
 
+// The print command prints what the active screen is about and goes back to
+// the bar over it; over the graph the print settings come first and may
+// call the print off.
+void runPrint(PrintSettings& printSettings) {
+    if (app.currentMode == ModeGraphSettings) {
+        PrintSettingsDialog(printSettings);
+    } else {
+        app.cancelled = 0;
+    }
+    if (app.cancelled == 0) PrintDocument(printSettings);
+    app.nextMode = CommandBar();
+}
+
 // On the results screen the same command switches the logarithms.
 void runResults(PrintSettings&) {
     if (app.currentMode == ModeResults) app.naturalLog = static_cast<int16_t>(~app.naturalLog);
@@ -102,7 +109,7 @@ const std::array<ModeEntry, 16> MODE_TABLE = {{
     {ModeGraphSettings, &runGraphSettings},
     {ModeLoad, &runLoad},
     {ModeSave, &runSave},
-    {ModePrint, &screenNotYetBuilt},
+    {ModePrint, &runPrint},
     {ModeNewKeep, &runNewKeep},
     {ModeDraw, &runDraw},
     {ModeLoadDraw, &runLoad},

@@ -1,0 +1,69 @@
+#include "print/print_document.h"
+
+#include <cstddef>
+#include <string>
+
+#include "console/show_busy.h"
+#include "console/show_error.h"
+#include "document/model/app_state.h"
+#include "document/model/document.h"
+#include "document/model/error_trap.h"
+#include "document/model/mode_codes.h"
+#include "document/model/print_settings.h"
+#include "platform/printer.h"
+#include "print/listing.h"
+#include "print/print_channel.h"
+#include "print/print_document_commands.h"
+#include "print/print_document_graph.h"
+#include "print/print_formula_lines.h"
+
+namespace {
+
+// Lines of the system never exceed 160 characters, so at this width the
+// text channel breaks none of them.
+constexpr int TEXT_CHANNEL_WIDTH_CHARS = 160;
+
+int16_t attr(int role) {
+    return app.colourAttr[static_cast<std::size_t>(role)];
+}
+
+void printCurrentScreen(const PrintSettings& printSettings, const PrinterCommandSet& commands) {
+    switch (app.currentMode) {
+        case ModeNew:
+        case ModeUpdate:
+            printListing(dataListing(doc), listingFormulaLines(doc), commands);
+            break;
+        case ModeResults:
+            printListing(resultsListing(doc, app.naturalLog != 0), listingFormulaLines(doc), commands);
+            break;
+        case ModeEstimates:
+            printListing(estimatesListing(doc), listingFormulaLines(doc), commands);
+            break;
+        case ModeGraphSettings:
+            printGraphHardCopy(printSettings, commands);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void PrintDocument(PrintSettings& printSettings) {
+    printer_set_width(TEXT_CHANNEL_WIDTH_CHARS);
+    const PrinterCommandSet& commands = printerCommandSet(printerOf(printSettings.printFlags));
+    clearError();
+    PrintJob job;
+    printRaw(commands.start);
+    if (errorRaised()) {
+        // Nothing reached the printer, so there is nothing to end on it.
+        job.end();
+        ShowError("｢PRINT.SYS｣が登録されていません ....", attr(5));
+        return;
+    }
+    std::string busy = "印刷中([ESC]で中止)";
+    ShowBusy(busy, attr(4));
+    printCurrentScreen(printSettings, commands);
+    printRaw(commands.end);
+    job.end();
+}

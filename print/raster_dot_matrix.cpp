@@ -1,0 +1,97 @@
+#include "print/raster_dot_matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "document/model/app_state.h"
+#include "platform/keyboard.h"
+#include "print/print_channel.h"
+#include "print/print_document_commands.h"
+
+namespace {
+
+const std::string ESC = "\x1b";
+
+// The printers count in whole dots and round halves to even, as the
+// program's number conversions do.
+int roundHalfEven(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+std::string digits(int value, int width) {
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%0*d", width, value);
+    return text;
+}
+
+// The margins centre the 624 dots on the paper: the PC-PR201 counts its
+// left margin in characters of 16 dots, or 32 when the picture is halved.
+DotMatrixFormat pcPr201Format(bool reduced) {
+    DotMatrixFormat f;
+    f.bandHeight_dots = reduced ? 16 : 8;
+    f.bytesPerColumn = reduced ? 2 : 1;
+    f.topDotInBit7 = false;
+    f.bandHeader = ESC + (reduced ? "I" : "S") + digits(HARD_COPY_WIDTH_DOTS, 4);
+    const int margin = roundHalfEven(39.0 - HARD_COPY_WIDTH_DOTS / (reduced ? 32.0 : 16.0));
+    f.setUp = ESC + "N" + ESC + "!" + ESC + "T16" + ESC + "D" + ESC + "L" + digits(margin, 3);
+    f.finish = ESC + "M" + ESC + "A" + ESC + "L000";
+    return f;
+}
+
+// ESC/P: 24-dot double density; the header carries the column count low
+// byte first.
+DotMatrixFormat escPFormat() {
+    DotMatrixFormat f;
+    f.bandHeight_dots = 24;
+    f.bytesPerColumn = 3;
+    f.topDotInBit7 = true;
+    f.bandHeader = ESC + "*" + static_cast<char>(39) + static_cast<char>(HARD_COPY_WIDTH_DOTS & 0xFF) +
+                   static_cast<char>(HARD_COPY_WIDTH_DOTS >> 8);
+    const int margin = roundHalfEven(41.0 - HARD_COPY_WIDTH_DOTS / 32.0);
+    f.setUp = ESC + "l" + static_cast<char>(margin) + ESC + "0";
+    f.finish = ESC + "2" + ESC + "l" + static_cast<char>(1);
+    return f;
+}
+
+}  // namespace
+
+DotMatrixFormat dotMatrixFormat(int16_t printFlags) {
+    if (printerOf(printFlags) == Printer::EscP) return escPFormat();
+    return pcPr201Format(sizeIndexOf(printFlags) != 0);
+}
+
+std::string dotMatrixBand(const BlackDots& dots, int y0, const DotMatrixFormat& format) {
+    std::string band = format.bandHeader;
+    band.reserve(band.size() + static_cast<std::size_t>(HARD_COPY_WIDTH_DOTS * format.bytesPerColumn) + 2);
+    for (int x = HARD_COPY_LEFT_DOTS; x < HARD_COPY_LEFT_DOTS + HARD_COPY_WIDTH_DOTS; ++x) {
+        for (int b = 0; b < format.bytesPerColumn; ++b) {
+            unsigned value = 0;
+            for (int k = 0; k < 8; ++k) {
+                const int row = format.topDotInBit7 ? 7 - k : k;
+                if (dots.black(x, y0 + 8 * b + row)) value |= 1u << k;
+            }
+            band.push_back(static_cast<char>(value));
+        }
+    }
+    return band + "\r\n";
+}
+
+void RasterDotMatrix(int& start, int& rows, int16_t printFlags) {
+    app.cancelled = 0;
+    start = std::clamp(start, 0, HARD_COPY_HEIGHT_DOTS - 1);
+    if (start + rows > HARD_COPY_HEIGHT_DOTS) rows = HARD_COPY_HEIGHT_DOTS - start;
+    const DotMatrixFormat format = dotMatrixFormat(printFlags);
+    const BlackDots dots = readBlackDots();
+    printRaw(format.setUp);
+    // The window runs from start to start + rows inclusive, so a band also
+    // starts on its last row; at the foot of the plane that band is blank.
+    for (int y0 = start; y0 <= start + rows; y0 += format.bandHeight_dots) {
+        if (key_poll() == ESC) {
+            app.cancelled = -1;
+            break;
+        }
+        printRaw(dotMatrixBand(dots, y0, format));
+    }
+    printRaw(format.finish);
+}
