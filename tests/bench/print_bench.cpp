@@ -22,7 +22,8 @@ void BM_DotMatrixPicture(benchmark::State& state) {
     const DotMatrixFormat format = dotMatrixFormat(static_cast<int16_t>(state.range(0)));
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (int y0 = 0; y0 <= 400; y0 += format.bandHeight_dots) bytes += dotMatrixBand(dots, y0, format).size();
+        for (int y0 = 0; y0 <= 400; y0 += format.bandHeight_dots)
+            bytes += dotMatrixBand(dots, y0, format).size();
         benchmark::DoNotOptimize(bytes);
     }
 }
