@@ -112,16 +112,23 @@ TEST_F(PrintDocumentTest, TheHeadingIsCentredOnTheLineWidthOfTheSize) {
         const char* fileName;
         std::string text;
         int column;
-        std::string sizeCommand;
+        std::string before;  // start and size command
+        std::string after;   // size command 0 and the picture's first bytes
     };
     const std::string date = system_date_text();
+    const std::string lipsPicture = LIPS_SIZE0 + "\x1b[";
     const Case cases[] = {
         // 80 columns: (80 - 35) / 2 + 4 = 26.5, to even 26.
-        {3 + 16 + 32, "SAMPLE  .QD3", "File Name = SAMPLE.QD3   " + date, 26, LIPS_SIZE0},
+        {3 + 16 + 32, "SAMPLE  .QD3", "File Name = SAMPLE.QD3   " + date, 26, LIPS_START + LIPS_SIZE0,
+         lipsPicture},
         // The second LIPS reduction centres on 160 columns.
         {3 + 8 + 16, "A       .QD3", "File Name = A.QD3   ", 74,
-         "\x1b[?2000 K\x0e\x1b[?2000 K\x1bn\x1b[0 K\x0f"},
-        {3 + 32, "        .QD3", date, 39, LIPS_SIZE0},
+         LIPS_START + "\x1b[?2000 K\x0e\x1b[?2000 K\x1bn\x1b[0 K\x0f", lipsPicture},
+        {3 + 32, "        .QD3", date, 39, LIPS_START + LIPS_SIZE0, lipsPicture},
+        // ESC/P halved: 120 columns, (120 - 23) / 2 + 4 = 52.5, to even 52;
+        // its size command 0 is empty, so the picture's set-up follows.
+        {2 + 4 + 16, "DATA    .QD3", "File Name = DATA.QD3   ", 52, bytes({27, '@', 27, 'g', 28, 'S', 0, 0}),
+         bytes({27, 'l', 22, 27, '0', 27, '*', 39, 112, 2})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -129,9 +136,8 @@ TEST_F(PrintDocumentTest, TheHeadingIsCentredOnTheLineWidthOfTheSize) {
         settings.printFlags = c.flags;
         app.fileName = c.fileName;
         PrintDocument(settings);
-        const std::string expected = LIPS_START + c.sizeCommand +
-                                     std::string(static_cast<std::size_t>(c.column - 1), ' ') + c.text +
-                                     CRLF + CRLF + CRLF + LIPS_SIZE0 + "\x1b[";
+        const std::string expected = c.before + std::string(static_cast<std::size_t>(c.column - 1), ' ') +
+                                     c.text + CRLF + CRLF + CRLF + c.after;
         EXPECT_EQ(printed().substr(0, expected.size()), expected);
     }
 }
