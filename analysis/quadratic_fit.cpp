@@ -82,5 +82,11 @@ bool fitQuadratic(Document& d, int p, const QuadraticSums& s, CalcTrap& trap) {
     assigned = trap.assignQuotient(b, d2, det) && assigned;
     assigned = trap.assignQuotient(d.coefC[p], l.sv - b * l.su - a * l.suu, n) && assigned;
     d.corrR[QUADRATIC][p] = uCorrelation(s, u, trap, d.corrR[QUADRATIC][p]);
+    // With D1 = 0 the best parabola has no x^2 term: it is the line itself,
+    // and u = (x + h/2)^2 has no finite h to follow it, so the correlation
+    // with u would describe a parabola nobody fitted.
+    if (assigned && d1 == 0.0 && d.fitStatus[LINEAR][p] == 0) {
+        d.corrR[QUADRATIC][p] = std::fabs(d.corrR[LINEAR][p]);
+    }
     return assigned;
 }

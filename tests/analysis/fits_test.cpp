@@ -214,6 +214,19 @@ TEST(Fits, PointsOnALineGiveTheLineAsQuadratic) {
     }
 }
 
+// x = 1..4, y = 2, 4, 7, 9: the least-squares parabola has A exactly 0, so
+// it is the line and must report the line's r, not the correlation with x^2.
+TEST(Fits, AParabolaWithoutItsSquareIsTheLine) {
+    Document d;
+    fillColumns(d, {{1, 2, 3, 4}, {2, 4, 7, 9}});
+    calculate(d);
+    EXPECT_EQ(d.fitStatus[5][1], 0);
+    EXPECT_NEAR(d.coefA[5][1], 0.0, 1e-12);
+    EXPECT_NEAR(d.coefB[5][1], d.coefB[1][1], 1e-9);
+    EXPECT_NEAR(d.coefC[1], d.coefA[1][1], 1e-9);
+    EXPECT_FLOAT_EQ(d.corrR[5][1], std::fabs(d.corrR[1][1]));
+}
+
 TEST(Fits, QuadraticOfAParabola) {
     Document d;
     const std::vector<float> xs = {-2, -1, 0, 1, 2, 3};
