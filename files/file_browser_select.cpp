@@ -51,13 +51,13 @@ void loadFile(BrowserSession& session, const FileListEntry& entry) {
 }
 
 // A document with unsaved changes is only replaced when the user says so,
-// or once the save screen has had its turn.
-bool mayReplaceDocument() {
+// or once the save screen has written it.
+bool mayReplaceDocument(BrowserSession& session) {
     if (app.unsavedChanges == 0) return true;
     std::string answer;
     AskKey(UNSAVED_QUESTION, answer, app.colourAttr[5]);
     if (isAnswer(answer, 'Y')) return true;
-    return isAnswer(answer, 'S') && saveBeforeLoad();
+    return isAnswer(answer, 'S') && saveBeforeLoad(session);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void selectItem(BrowserSession& session) {
         case ItemKind::File: {
             // The entry is copied: the save screen lists its own directory.
             const FileListEntry entry = fileListing.fileEntries[item.index];
-            if (mayReplaceDocument()) loadFile(session, entry);
+            if (mayReplaceDocument(session)) loadFile(session, entry);
             return;
         }
         case ItemKind::None:

@@ -167,16 +167,47 @@ TEST_F(BrowserActions, UnsavedDocumentIsReplacedOnlyAfterYes) {
     copyTestFile("SMALL.QD3");
     app.unsavedChanges = -1;
     doc.rowCount = 7;
-    // N, and S while no save can run, both stay in the list.
-    type({DOWN, DOWN, DOWN, DOWN, "\r", "n", "\r", "s", "\r", "ﾝ"});
+    // N, and S with the save given up, both stay in the list.
+    type({DOWN, DOWN, DOWN, DOWN, "\r", "n", "\r", "s", "\x1b", "y", "\r", "ﾝ"});
     ASSERT_TRUE(browse());
     const std::string question = "データが保存されていません。実行しますか (Y:実行 N:中止 S:保存後実行)?　N";
     EXPECT_TRUE(shows(screen(5).rows[25], question));
     EXPECT_TRUE(shows(screen(7).rows[25], question));
-    EXPECT_TRUE(shows(screen(9).rows[25], question));
-    EXPECT_EQ(machine.screens.size(), 10u);
+    EXPECT_TRUE(shows(screen(11).rows[25], question));
+    const std::string saveTitle = "ファイル保存";
+    EXPECT_TRUE(shows(screen(8).rows[1], saveTitle));
+    // Back from the save screen the list is the browser's again, as it was.
+    EXPECT_EQ(screen(10).rows, screen(4).rows);
+    EXPECT_EQ(screen(10).colours, screen(4).colours);
+    EXPECT_FALSE(diskB.exists("DATA/NEW_FILE.QD3"));
+    EXPECT_EQ(machine.screens.size(), 12u);
     EXPECT_EQ(doc.rowCount, 3);
     EXPECT_EQ(app.unsavedChanges, 0);
+}
+
+// The save goes to A:\ while the browser stays in B:\DATA\; DEMO1 holds
+// only its title, so its load fails and the browser is seen again.
+TEST_F(BrowserActions, SavedElsewhereTheBrowserKeepsItsDirectoryAndTheSavedName) {
+    app.unsavedChanges = -1;
+    type({DOWN, "\r", "s", special_key(KeyNumber::F2)});
+    typeText("A:\\*.QD3     ");
+    type({"\r"});
+    typeText("mine");
+    type({DEL, DEL, DEL, DEL, "\r", "\x1b", "y"});
+    ASSERT_TRUE(browse());
+    EXPECT_TRUE(diskA.exists("MINE.QD3"));
+    ASSERT_EQ(machine.messages.size(), 1u);
+    EXPECT_TRUE(shows(machine.messages[0], "データファイルの内容が正しくありません ...."));
+    // The list of B:\DATA\ with its text file, under the new name.
+    const ScreenView& back = beforeQuitting();
+    for (int row = 2; row <= 25; ++row) EXPECT_EQ(back.rows[row], screen(1).rows[row]) << row;
+    EXPECT_TRUE(shows(back.rows[1], "MINE    .QD3"));
+    EXPECT_EQ(app.dataDir.trimmed(), "\\DATA\\");
+    EXPECT_EQ(app.fileMask.trimmed(), "*.*");
+    EXPECT_EQ(app.unsavedChanges, 0);
+    // Nothing was loaded, yet the document keeps the name it was saved under.
+    EXPECT_EQ(app.fileName.str(), "MINE    .QD3");
+    EXPECT_EQ(app.nextMode, ModeUpdate);
 }
 
 TEST_F(BrowserActions, FileThatIsNotADataFileIsRefusedAndTheBrowserStays) {
