@@ -2,10 +2,10 @@
 
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
-#include "shell/install_scheme.h"
 #include "shell/frame/show_clock.h"
 #include "shell/frame/show_edit_key_bar.h"
 #include "shell/frame/show_title_line.h"
+#include "shell/install_scheme.h"
 #include "shell_fixture.h"
 
 namespace {
