@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,40 +81,6 @@ std::string xdotool_keys() {
     return keys;
 }
 
-// The desktop libraries behind SDL (D-Bus, Mesa) keep allocations until the
-// process ends; the leak checker of a sanitizer build would count them as
-// the program's. Our own code is leak-checked in-process on the dummy driver.
-std::string desktop_sanitizer_options() {
-    const char* current = std::getenv("ASAN_OPTIONS");
-    return std::string("ASAN_OPTIONS=") + (current == nullptr ? "" : current) + ":detect_leaks=0";
-}
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Counts the window's pixels that differ from the snap dot under them.
-int mismatches(const xtest::Picture& window, const xtest::Picture& snap, int scale, std::string& first) {
-    if (window.width != snap.width * scale || window.height != snap.height * scale) {
-        first = "window " + std::to_string(window.width) + "x" + std::to_string(window.height);
-        return window.width * window.height + 1;
-    }
-    int wrong = 0;
-    for (int y = 0; y < window.height; ++y) {
-        for (int x = 0; x < window.width; ++x) {
-            if (window.at(x, y) != snap.at(x / scale, y / scale)) {
-                if (wrong++ == 0) {
-                    first = "first at " + std::to_string(x) + "," + std::to_string(y);
-                }
-            }
-        }
-    }
-    return wrong;
-}
-
 class SdlXvfbTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
@@ -128,7 +91,6 @@ protected:
                 ("velna-xvfb-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
         fs::remove_all(work_);
         fs::create_directories(work_);
-        xenv_ = "DISPLAY=" + display_.name + " ";
     }
     void TearDown() override {
         xtest::stop(window_pid_);
@@ -137,11 +99,10 @@ protected:
         }
     }
 
-    std::string x(const std::string& command) { return xtest::output_of(xenv_ + command + " 2>/dev/null"); }
+    std::string x(const std::string& command) { return xtest::on_display(display_.name, command); }
 
     xtest::VirtualDisplay display_;
     fs::path work_;
-    std::string xenv_;
     pid_t window_pid_ = -1;
 };
 }  // namespace
@@ -152,50 +113,38 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     const pid_t headless = xtest::spawn(
         {VELNA_WINDOW_FIXTURE, "--headless", "--keys=" + key_script(), "--snap=" + snap_prefix.string()}, {},
         (work_ / "headless.log").string());
-    ASSERT_EQ(xtest::wait_exit(headless, 30000), std::optional<int>(3)) << read_text(work_ / "headless.log");
+    ASSERT_EQ(xtest::wait_exit(headless, 30000), std::optional<int>(3))
+        << xtest::read_text(work_ / "headless.log");
     const std::optional<xtest::Picture> snap = xtest::read_png(snap_prefix.string() + "end.png");
     ASSERT_TRUE(snap);
 
     // Scale 2 is the default; the other scale comes through the environment.
     std::vector<std::string> env = {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY",
-                                    desktop_sanitizer_options()};
+                                    xtest::desktop_sanitizer_options()};
     if (scale != 2) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
     window_pid_ = xtest::spawn({VELNA_WINDOW_FIXTURE}, env, (work_ / "window.log").string());
     ASSERT_GT(window_pid_, 0);
-    const std::string found =
-        x("timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(window_pid_));
-    ASSERT_FALSE(found.empty()) << "no window appeared: " << read_text(work_ / "window.log");
-    const std::string window_id = found.substr(0, found.find('\n'));
+    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(work_ / "window.log");
     EXPECT_EQ(x("xdotool getwindowname " + window_id), utf8(u8"ヴェルナⅡ") + "\n");
 
-    x("xdotool windowfocus --sync " + window_id);
-    // SDL takes the modifier state from the live keyboard when it handles
-    // the focus event; a slow (sanitized, loaded) program that handles it
-    // while xdotool holds Shift would read the first key as shifted.
-    usleep(2000000);
+    xtest::focus(display_.name, window_id);
     x("xdotool key --delay 15" + xdotool_keys());
 
-    // The program takes the keys in its own time: look again until the
-    // window has caught up, and tell what differs if it never does.
     const fs::path dump = work_ / "window.xwd";
-    int wrong = -1;
-    std::string first;
-    for (int attempt = 0; attempt < 75 && wrong != 0; ++attempt) {
-        usleep(200000);
-        x("xwd -silent -id " + window_id + " -out " + dump.string());
-        const std::optional<xtest::Picture> shown = xtest::read_xwd(dump);
-        ASSERT_TRUE(shown) << "xwd gave no picture of window " << window_id;
-        wrong = mismatches(*shown, *snap, scale, first);
-    }
-    EXPECT_EQ(wrong, 0) << first << "; the dump is kept in " << dump;
+    const xtest::Match match = xtest::wait_for_picture(display_.name, window_id, dump, *snap, scale);
+    EXPECT_EQ(match.wrong, 0) << match.first << "; the dump is kept in " << dump;
 
     // Closing the window (an interrupt is the same request to SDL) gives the
     // program ESC, and the program ends itself.
     kill(window_pid_, SIGINT);
-    EXPECT_EQ(xtest::wait_exit(window_pid_, 10000), std::optional<int>(0)) << read_text(work_ / "window.log");
-    window_pid_ = -1;
+    const std::optional<int> status = xtest::wait_exit(window_pid_, 10000);
+    EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(work_ / "window.log");
+    if (status) {
+        window_pid_ = -1;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SdlXvfbTest, ::testing::Values(2, 1));
@@ -208,11 +157,11 @@ TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
         {"DISPLAY=:65000", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},  // a display that does not exist
     };
     for (std::vector<std::string> env : environments) {
-        env.push_back(desktop_sanitizer_options());
+        env.push_back(xtest::desktop_sanitizer_options());
         const pid_t pid = xtest::spawn({VELNA_BINARY}, env, log.string());
         ASSERT_GT(pid, 0);
         EXPECT_EQ(xtest::wait_exit(pid, 20000), std::optional<int>(2)) << env[0];
-        const std::string message = read_text(log);
+        const std::string message = xtest::read_text(log);
         EXPECT_NE(message.find("--headless"), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -32,9 +33,10 @@ struct Picture {
 
 // Starts argv[0] with the current environment changed by extra_env:
 // "NAME=value" sets a variable, a bare "NAME" removes it. stdout and stderr
-// go to output_path when it is given. Open descriptors are inherited.
+// go to output_path when it is given; the process starts in working_dir
+// when that is given. Open descriptors are inherited.
 inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extra_env,
-                   const std::string& output_path = "") {
+                   const std::string& output_path = "", const std::string& working_dir = "") {
     auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> env_text;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -67,6 +69,9 @@ inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::
         posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    if (!working_dir.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
     }
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
@@ -112,6 +117,41 @@ inline std::string output_of(const std::string& command) {
         pclose(pipe);
     }
     return text;
+}
+
+// Runs a command on the given X display; its standard output.
+inline std::string on_display(const std::string& display, const std::string& command) {
+    return output_of("DISPLAY=" + display + " " + command + " 2>/dev/null");
+}
+
+inline std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The desktop libraries behind SDL (D-Bus, Mesa) keep allocations until the
+// process ends; the leak checker of a sanitizer build would count them as
+// the program's. Our own code is leak-checked in-process on the dummy driver.
+inline std::string desktop_sanitizer_options() {
+    const char* current = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (current == nullptr ? "" : current) + ":detect_leaks=0";
+}
+
+// The first visible window of the process, waiting for it to appear; empty
+// when none did.
+inline std::string window_of(const std::string& display, pid_t pid) {
+    const std::string found =
+        on_display(display, "timeout 20 xdotool search --sync --onlyvisible --pid " + std::to_string(pid));
+    return found.substr(0, found.find('\n'));
+}
+
+// Gives the window the keyboard before keys are typed into it.
+inline void focus(const std::string& display, const std::string& window_id) {
+    on_display(display, "xdotool windowfocus --sync " + window_id);
+    // SDL takes the modifier state from the live keyboard when it handles
+    // the focus event; a slow (sanitized, loaded) program that handles it
+    // while xdotool holds Shift would read the first key as shifted.
+    usleep(2000000);
 }
 
 // A virtual X server on a display number of its own choosing.
@@ -228,6 +268,68 @@ inline std::optional<Picture> read_png(const std::string& path) {
                             static_cast<uint32_t>(bytes[i * 3 + 1]) << 8 | bytes[i * 3 + 2];
     }
     return picture;
+}
+
+// Snap dots that a comparison leaves out, such as cells that follow the
+// wall clock, which the headless run does not share.
+struct DotRect {
+    int x_dots = 0;
+    int y_dots = 0;
+    int width_dots = 0;
+    int height_dots = 0;
+    bool holds(int x, int y) const {
+        return x >= x_dots && x < x_dots + width_dots && y >= y_dots && y < y_dots + height_dots;
+    }
+};
+
+// Counts the window's pixels that differ from the snap dot under them.
+inline int mismatches(const Picture& window, const Picture& snap, int scale, std::string& first,
+                      const std::vector<DotRect>& ignored = {}) {
+    if (window.width != snap.width * scale || window.height != snap.height * scale) {
+        first = "window " + std::to_string(window.width) + "x" + std::to_string(window.height);
+        return window.width * window.height + 1;
+    }
+    int wrong = 0;
+    for (int y = 0; y < window.height; ++y) {
+        for (int x = 0; x < window.width; ++x) {
+            bool left_out = false;
+            for (const DotRect& rect : ignored) {
+                left_out = left_out || rect.holds(x / scale, y / scale);
+            }
+            if (!left_out && window.at(x, y) != snap.at(x / scale, y / scale)) {
+                if (wrong++ == 0) {
+                    first = "first at " + std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+    }
+    return wrong;
+}
+
+// The last look at a window: how many pixels differed and where the first was.
+struct Match {
+    int wrong = -1;
+    std::string first = "no look yet";
+};
+
+// The program takes keys in its own time, and blinking cells (the cursor
+// among them) show the snap's visible phase only half of the time: dump the
+// window again until it shows the snap, for up to timeout_ms.
+inline Match wait_for_picture(const std::string& display, const std::string& window_id,
+                              const std::string& dump_path, const Picture& snap, int scale,
+                              const std::vector<DotRect>& ignored = {}, int timeout_ms = 20000) {
+    Match match;
+    for (int waited_ms = 0; waited_ms <= timeout_ms && match.wrong != 0; waited_ms += 200) {
+        usleep(200000);
+        on_display(display, "xwd -silent -id " + window_id + " -out " + dump_path);
+        if (const std::optional<Picture> shown = read_xwd(dump_path)) {
+            match.wrong = mismatches(*shown, snap, scale, match.first, ignored);
+        } else {
+            match.wrong = -1;
+            match.first = "xwd gave no picture of window " + window_id;
+        }
+    }
+    return match;
 }
 
 }  // namespace xtest

@@ -1,0 +1,158 @@
+// The program itself in a window on a virtual X display: keys typed by
+// xdotool must leave the same picture in the window as the same keys leave
+// in the headless run, and closing the window must ask before the program
+// ends.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "x_display_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The window runs on the wall clock, the headless run on a fixed time, so
+// the clock on line 25 (columns 39 to 43, with its blinking colon) is left
+// out wherever a screen shows it.
+constexpr xtest::DotRect CLOCK_CELLS{38 * 8, 24 * 16, 5 * 8, 16};
+
+std::string utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
+// Keys that lead to a screen waiting for a key, once as a key script and
+// once as xdotool key names, and the question that ESC brings up there.
+struct Scene {
+    std::string name;
+    std::string script;
+    std::string typed;
+    std::string question;  // UTF-8
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
+std::vector<Scene> scenes() {
+    return {
+        {"NewSheet", "", "", utf8(u8"終了しますか (Y/N)?  N")},
+        // One series of three rows with a fraction and a negative number,
+        // then the results; the typed data are not saved, so the question
+        // offers to save.
+        {"ResultsOfTypedData",
+         "F2 \"1\" F1 \"1\" ENTER \"2.5\" ENTER \"2\" ENTER \"-4\" ENTER \"3\" ENTER \"7\" ENTER F3",
+         "F2 1 F1 1 Return 2 period 5 Return 2 Return minus 4 Return 3 Return 7 Return F3",
+         utf8(u8"データが保存されていません。終了しますか (Y:終了 N:中止 S:保存後終了)?  N")},
+    };
+}
+
+std::string line_of(const std::string& text, int line) {
+    std::istringstream in(text);
+    std::string row;
+    for (int i = 0; i < line && std::getline(in, row); ++i) {
+    }
+    return row;
+}
+
+class SdlProgramTest : public ::testing::TestWithParam<Scene> {
+protected:
+    void SetUp() override {
+        if (!display_.start("1600x1200x24")) {
+            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
+        }
+        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-program-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        work_ = pattern;
+        fs::create_directories(work_ / "a");
+        fs::create_directories(work_ / "b" / "DATA");
+    }
+    void TearDown() override {
+        xtest::stop(window_pid_);
+        if (!HasFailure() && !work_.empty()) {
+            fs::remove_all(work_);
+        }
+    }
+
+    // Both runs see only the two drives of the work directory and no
+    // options from the environment.
+    std::vector<std::string> environment() const {
+        return {"VELNA", "TEMP", "TMP",
+                "VELNA_DRIVES=A=" + (work_ / "a").string() + ";B=" + (work_ / "b").string()};
+    }
+
+    // Runs the keys headless and keeps the picture at the key wait where
+    // they run out as <name>-end.png (and its text as <name>-end.txt).
+    std::optional<xtest::Picture> headless(const std::string& keys, const std::string& name) {
+        const std::string prefix = (work_ / (name + "-")).string();
+        const std::string log = (work_ / (name + ".log")).string();
+        const pid_t pid = xtest::spawn({VELNA_BINARY, "--headless", "--keys=" + keys, "--snap=" + prefix,
+                                        "--time=2024-01-02T09:05:30", "-X"},
+                                       environment(), log, (work_ / "a").string());
+        const std::optional<int> status = xtest::wait_exit(pid, 60000);
+        EXPECT_EQ(status, std::optional<int>(3)) << name << ": " << xtest::read_text(log);
+        return xtest::read_png(prefix + "end.png");
+    }
+
+    xtest::VirtualDisplay display_;
+    fs::path work_;
+    pid_t window_pid_ = -1;
+};
+}  // namespace
+
+TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
+    const Scene& scene = GetParam();
+    const std::optional<xtest::Picture> waiting = headless(scene.script, "waiting");
+    ASSERT_TRUE(waiting);
+    const std::optional<xtest::Picture> asking = headless(scene.script + " ESC", "asking");
+    ASSERT_TRUE(asking);
+    const std::string question_line = line_of(xtest::read_text((work_ / "asking-end.txt").string()), 25);
+    ASSERT_NE(question_line.find(scene.question), std::string::npos) << question_line;
+
+    std::vector<std::string> env = environment();
+    env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VELNA_SCALE",
+                           xtest::desktop_sanitizer_options()});
+    const std::string log = (work_ / "window.log").string();
+    window_pid_ = xtest::spawn({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
+    ASSERT_GT(window_pid_, 0);
+    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
+    EXPECT_EQ(xtest::on_display(display_.name, "xdotool getwindowname " + window_id),
+              utf8(u8"ヴェルナⅡ") + "\n");
+
+    xtest::focus(display_.name, window_id);
+    if (!scene.typed.empty()) {
+        xtest::on_display(display_.name, "xdotool key --delay 15 " + scene.typed);
+    }
+    const std::string dump = (work_ / "window.xwd").string();
+    const xtest::Match shown =
+        xtest::wait_for_picture(display_.name, window_id, dump, *waiting, 2, {CLOCK_CELLS});
+    ASSERT_EQ(shown.wrong, 0) << shown.first << "; the dump is kept in " << dump;
+
+    // Closing the window (an interrupt is the same request to SDL) is ESC to
+    // the program: it asks first. The question stops the clock and covers
+    // line 25, so this picture is compared whole.
+    kill(window_pid_, SIGINT);
+    const xtest::Match asked = xtest::wait_for_picture(display_.name, window_id, dump, *asking, 2);
+    EXPECT_EQ(asked.wrong, 0) << asked.first << "; the dump is kept in " << dump;
+    if (const std::optional<int> ended = xtest::wait_exit(window_pid_, 0)) {
+        window_pid_ = -1;
+        FAIL() << "the program ended (" << *ended << ") without asking: " << xtest::read_text(log);
+    }
+
+    xtest::on_display(display_.name, "xdotool key shift+y");
+    const std::optional<int> status = xtest::wait_exit(window_pid_, 20000);
+    EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(log);
+    if (status) {
+        window_pid_ = -1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SdlProgramTest, ::testing::ValuesIn(scenes()),
+                         [](const ::testing::TestParamInfo<Scene>& info) { return info.param.name; });
