@@ -97,6 +97,9 @@ protected:
                                        environment(), log, (work_ / "a").string());
         const std::optional<int> status = xtest::wait_exit(pid, 60000);
         EXPECT_EQ(status, std::optional<int>(3)) << name << ": " << xtest::read_text(log);
+        if (!status) {
+            xtest::stop(pid);
+        }
         return xtest::read_png(prefix + "end.png");
     }
 
