@@ -19,9 +19,7 @@ bool isKey(const Key& key, KeyNumber number) {
 
 }  // namespace
 
-PathEntry editPath(ListView& view) {
-    buildCurrentPath();
-    const std::string oldText = app.currentPath + app.fileMask.trimmed();
+std::optional<std::string> editPathField(const std::string& oldText) {
     std::string text = oldText;
     int16_t insertMode = OVERWRITE_MODE;
     for (;;) {
@@ -30,18 +28,27 @@ PathEntry editPath(ListView& view) {
         text = EditField(text, PATH_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(), app.colourAttr[1]);
         if (exitKey == "\x1b") {
             drawPathField();
-            if (fileListing.fileCount() == 0) app.cancelled = -1;
-            return PathEntry::Escaped;
+            return std::nullopt;
         }
-        if (exitKey != "\r" && !isKey(exitKey, KeyNumber::Down)) continue;
-        if (text == oldText) return PathEntry::Unchanged;
-        const PathParts parts = splitPathText(text);
-        const std::string previousPath = app.currentPath;
-        app.dataDrive = parts.drive;
-        app.dataDir = parts.dir;
-        app.fileMask = parts.mask;
-        drawPathField();
-        listDirectory(listFilter(app.fileMask.view()), previousPath, view);
-        return PathEntry::Listed;
+        if (exitKey == "\r" || isKey(exitKey, KeyNumber::Down)) return text;
     }
+}
+
+PathEntry editPath(ListView& view) {
+    buildCurrentPath();
+    const std::string oldText = app.currentPath + app.fileMask.trimmed();
+    const std::optional<std::string> text = editPathField(oldText);
+    if (!text) {
+        if (fileListing.fileCount() == 0) app.cancelled = -1;
+        return PathEntry::Escaped;
+    }
+    if (*text == oldText) return PathEntry::Unchanged;
+    const PathParts parts = splitPathText(*text);
+    const std::string previousPath = app.currentPath;
+    app.dataDrive = parts.drive;
+    app.dataDir = parts.dir;
+    app.fileMask = parts.mask;
+    drawPathField();
+    listDirectory(listFilter(app.fileMask.view()), previousPath, view);
+    return PathEntry::Listed;
 }

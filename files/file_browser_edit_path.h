@@ -9,6 +9,13 @@ enum class PathEntry {
     Escaped,    // ESC; with no file listed, cancelled is set as well
 };
 
+#include <optional>
+#include <string>
+
+// Edits the path field until Enter, Down or ESC; ESC puts the old text back
+// on screen and gives nothing.
+std::optional<std::string> editPathField(const std::string& oldText);
+
 // Edits the path field; a changed path sets dataDrive, dataDir and fileMask
 // and lists the directory, going back to the old drive and directory when
 // it cannot be read.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "files/file_browser_draw.h"
+#include "files/file_browser_edit_path.h"
 #include "files/file_browser_layout.h"
 #include "files/file_browser_list.h"
 #include "files/file_browser_listing.h"
@@ -20,23 +22,13 @@ namespace {
 
 constexpr std::string_view MAKE_DIRECTORY_QUESTION = "新しくディレクトリーを作成しますか (Y/N)?  N";
 
-// The path field as the load screen edits it; ESC gives the old text back.
-// Empty when the path was left unchanged.
+// The path field as the load screen edits it; empty when the path was left
+// unchanged or ESC gave the old text back.
 std::string typedPath() {
     buildCurrentPath();
     const std::string oldText = app.currentPath + app.fileMask.trimmed();
-    std::string text = oldText;
-    int16_t insertMode = OVERWRITE_MODE;
-    for (;;) {
-        console_locate(PATH_ROW, FIELD_COLUMN);
-        Key exitKey;
-        text = EditField(text, PATH_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(), app.colourAttr[1]);
-        if (exitKey == "\x1b") {
-            drawPathField();
-            return "";
-        }
-        if (exitKey == "\r" || is_special_key(exitKey, KeyNumber::Down)) return text == oldText ? "" : text;
-    }
+    const std::optional<std::string> text = editPathField(oldText);
+    return text && *text != oldText ? *text : "";
 }
 
 // A directory the user names for saving may be one still to be made.

@@ -51,6 +51,17 @@ DosError rename_no_replace(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0 ? DosError::None : dosErrorFromErrno(errno);
 }
 
+// Both names of a rename or a replace: each must name a file, and the one
+// being moved must exist.
+DosError resolve_move(const std::string& from_dos_path, const std::string& to_dos_path, ResolvedPath& from,
+                      ResolvedPath& to) {
+    if (DosError e = resolve_dos_path(from_dos_path, PathUse::Name, from); e != DosError::None) return e;
+    if (!from.named) return DosError::BadFileName;
+    if (DosError e = resolve_dos_path(to_dos_path, PathUse::Name, to); e != DosError::None) return e;
+    if (!to.named) return DosError::BadFileName;
+    return from.exists ? DosError::None : DosError::FileNotFound;
+}
+
 }  // namespace
 
 DosError file_delete(const std::string& dos_path) {
@@ -66,12 +77,8 @@ DosError file_delete(const std::string& dos_path) {
 
 DosError file_rename(const std::string& from_dos_path, const std::string& to_dos_path) {
     ResolvedPath from;
-    if (DosError e = resolve_dos_path(from_dos_path, PathUse::Name, from); e != DosError::None) return e;
-    if (!from.named) return DosError::BadFileName;
     ResolvedPath to;
-    if (DosError e = resolve_dos_path(to_dos_path, PathUse::Name, to); e != DosError::None) return e;
-    if (!to.named) return DosError::BadFileName;
-    if (!from.exists) return DosError::FileNotFound;
+    if (DosError e = resolve_move(from_dos_path, to_dos_path, from, to); e != DosError::None) return e;
     if (from.drive != to.drive) return DosError::RenameAcrossDisks;
     if (to.exists) {
         // A new name that only changes the case of the host name is still
@@ -83,12 +90,8 @@ DosError file_rename(const std::string& from_dos_path, const std::string& to_dos
 
 DosError file_replace(const std::string& from_dos_path, const std::string& to_dos_path) {
     ResolvedPath from;
-    if (DosError e = resolve_dos_path(from_dos_path, PathUse::Name, from); e != DosError::None) return e;
-    if (!from.named) return DosError::BadFileName;
     ResolvedPath to;
-    if (DosError e = resolve_dos_path(to_dos_path, PathUse::Name, to); e != DosError::None) return e;
-    if (!to.named) return DosError::BadFileName;
-    if (!from.exists) return DosError::FileNotFound;
+    if (DosError e = resolve_move(from_dos_path, to_dos_path, from, to); e != DosError::None) return e;
     if (from.is_directory || to.is_directory) return DosError::PathFileAccessError;
     if (from.drive != to.drive) return DosError::RenameAcrossDisks;
     struct stat info {};
