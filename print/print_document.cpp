@@ -58,6 +58,9 @@ void PrintDocument(PrintSettings& printSettings) {
     if (errorRaised()) {
         // Nothing reached the printer, so there is nothing to end on it.
         job.end();
+        // The settings dialog hid the graph's colours before this print; with
+        // no hard copy to follow they would stay hidden over the graph.
+        if (app.currentMode == ModeGraphSettings) restoreHardCopyColours();
         ShowError("｢PRINT.SYS｣が登録されていません ....", attr(5));
         return;
     }

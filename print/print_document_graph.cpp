@@ -98,6 +98,10 @@ TextBand textBandOf(int16_t printFlags, const std::vector<std::string>& formulaL
     return band;
 }
 
+void restoreHardCopyColours() {
+    for (int i = 9; i <= 14; ++i) gfx_palette(i, app.paletteValues[static_cast<std::size_t>(i - 7)]);
+}
+
 void printGraphHardCopy(const PrintSettings& printSettings, const PrinterCommandSet& commands) {
     const int16_t flags = printSettings.printFlags;
     const int size = sizeIndexOf(flags);
@@ -118,7 +122,5 @@ void printGraphHardCopy(const PrintSettings& printSettings, const PrinterCommand
         const TextBand band = textBandOf(flags, drawnFormulaLines(doc), doc.printComments);
         if (band.maxLength > 0) printTextBand(band, flags);
     }
-    // The print settings dialog hid the colours of the text band's drawing;
-    // the scheme's colours come back, entry 4 stays as the dialog left it.
-    for (int i = 9; i <= 14; ++i) gfx_palette(i, app.paletteValues[static_cast<std::size_t>(i - 7)]);
+    restoreHardCopyColours();
 }

@@ -32,5 +32,9 @@ struct TextBand {
 TextBand textBandOf(int16_t printFlags, const std::vector<std::string>& formulaLines,
                     const std::array<text67, 5>& printComments);
 
+// Gives the graph back the scheme's colours that the print settings dialog
+// hid for the text band; entry 4 stays as the dialog left it.
+void restoreHardCopyColours();
+
 // Prints the graph now on the screen.
 void printGraphHardCopy(const PrintSettings& printSettings, const PrinterCommandSet& commands);

@@ -73,8 +73,10 @@ TEST_F(PrintDocumentTest, APrinterThatCannotBeReachedIsReportedAndNothingIsPrint
     EXPECT_EQ(machine.jobEvents, (std::vector<std::string>{"start", "end 0"}));
     EXPECT_EQ(app.errorFlag, -1);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
-    // Nothing was printed, so the colours stay as the dialog left them.
-    EXPECT_EQ(gfx_palette_value(9), app.paletteValues[0]);
+    // The graph stays on the screen, so it gets its colours back even though
+    // nothing was printed; entry 4 stays as the dialog set it.
+    EXPECT_TRUE(paletteRestored());
+    EXPECT_EQ(gfx_palette_value(4), app.paletteValues[0]);
 }
 
 TEST_F(PrintDocumentTest, AScreenWithoutAListingSendsOnlyTheStartAndTheEnd) {
