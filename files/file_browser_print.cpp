@@ -1,5 +1,6 @@
 #include <string>
 
+#include "console/fit_text.h"
 #include "console/show_busy.h"
 #include "console/show_error.h"
 #include "document/model/app_state.h"
@@ -16,7 +17,9 @@ constexpr std::string_view NO_PRINTER_MESSAGE = "｢PRINT.SYS｣が登録され�
 
 std::string printedLine(const FileListEntry& entry) {
     std::string line = entry.name.str() + "  " + entry.date;
-    if (isDataFileName(entry.name)) line += "   ｢" + entry.title + "｣";
+    // The title is a field of fixed width, so the closing bracket lines up
+    // down the page whatever the length of each title.
+    if (isDataFileName(entry.name)) line += "   ｢" + FitText(entry.title, TITLE_BYTES) + "｣";
     return line;
 }
 

@@ -34,10 +34,13 @@ TEST_F(BrowserFiles, PrintedListGoesToThePrinter) {
     ASSERT_EQ(browse("\"p\" SNAP:after"), 3) << read("stderr.txt");
     const std::string expectedList =
         "   - FileName -  - Date -   ｢ Title ｣\r\n\r\n"
-        "   DEMO1   .QD3  00-01-05   ｢｣\r\n"
+        "   DEMO1   .QD3  00-01-05   ｢" +
+        std::string(48, ' ') +
+        "｣\r\n"
         "   NUMS    .TXT  24-01-02\r\n"
         "   SMALL   .QD3  99-12-31   ｢A\x7F"
-        "B\x7F, C｣\r\n";
+        "B\x7F, C" +
+        std::string(41, ' ') + "｣\r\n";
     EXPECT_EQ(read("list.prn"), expectedList);
     const std::string job = "print start\nprint end " + std::to_string(expectedList.size()) + "\n";
     EXPECT_NE(read("trace.txt").find(job), std::string::npos) << read("trace.txt");

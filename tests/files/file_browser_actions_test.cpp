@@ -126,9 +126,9 @@ TEST_F(BrowserActions, PrintedListHoldsNamesDatesAndTitles) {
     type({"p", "s", "p", "\x1b", "y"});
     ASSERT_TRUE(browse());
     const std::string heading = "   - FileName -  - Date -   ｢ Title ｣\r\n\r\n";
-    const std::string demo = "   DEMO1   .QD3  24-01-02   ｢Growth｣\r\n";
+    const std::string demo = "   DEMO1   .QD3  24-01-02   ｢Growth" + std::string(42, ' ') + "｣\r\n";
     const std::string nums = "   NUMS    .TXT  24-01-04\r\n";
-    const std::string other = "   OTHER   .QD3  24-01-03   ｢｣\r\n";
+    const std::string other = "   OTHER   .QD3  24-01-03   ｢" + std::string(48, ' ') + "｣\r\n";
     EXPECT_EQ(diskA.read("list.prn"), heading + demo + nums + other + heading + nums + other + demo);
     EXPECT_TRUE(machine.messages.empty());
 }
