@@ -174,9 +174,23 @@ std::string labelNumberText(float value) {
 }
 
 std::string withIntervalDecimals(std::string text, float interval) {
-    const size_t kept = numberText(interval).size() + 1;
-    text += text.size() < 4 ? ".000000" : "00000";
-    if (text.size() > kept) text.resize(kept);
+    const std::string step = numberText(interval);
+    const size_t stepPoint = step.find('.');
+    if (stepPoint == std::string::npos) {
+        // An interval written with an exponent has no decimals to copy; the
+        // label keeps one more character than the interval's text.
+        const size_t kept = step.size() + 1;
+        text += text.size() < 4 ? ".000000" : "00000";
+        if (text.size() > kept) text.resize(kept);
+        return text;
+    }
+    // The decimals are counted from the point, not the text cut to a fixed
+    // length: that would turn 10.25 into 10.2 and 100 into 1000.
+    const size_t decimals = step.size() - stepPoint - 1;
+    if (text.find('.') == std::string::npos) text += '.';
+    const size_t point = text.find('.');
+    if (text.size() < point + 1 + decimals) text.append(point + 1 + decimals - text.size(), '0');
+    text.resize(point + 1 + decimals);
     return text;
 }
 

@@ -126,6 +126,17 @@ TEST_F(AxisMarksTest, QuarterIntervalsGiveTwoDecimals) {
     EXPECT_EQ(right[2].text, "0.50");
 }
 
+// Numbers of two or three digits before the point keep their value and the
+// interval's decimals (after the rounding to three significant digits that
+// every label gets); cutting the text to the interval's length wrote 100 as
+// 1000.
+TEST_F(AxisMarksTest, LargeNumbersKeepTheirDecimals) {
+    const Axis values{99.0f, 100.0f, 0.25f, 0.25f, 0, 0};
+    std::vector<std::string> texts;
+    for (const Label& l : labelsOf(marks(AxisIndex::Left, values))) texts.push_back(l.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"99.00", "99.20", "99.50", "99.80", "100.00"}));
+}
+
 TEST_F(AxisMarksTest, NegativeFractionsKeepTheirZero) {
     const Axis values{-1.0f, 1.0f, 0.5f, 0.5f, 0, 0};
     std::vector<std::string> texts;
@@ -267,10 +278,23 @@ TEST(AxisNumberTexts, ZeroBeforeThePointAndIntervalDecimals) {
         const char* result;
     };
     const Decimals decimals[] = {
-        {" 1", 0.25f, " 1.00"},       {" 0.5", 0.25f, " 0.50"}, {" 0.25", 0.25f, " 0.25"},
-        {"-1", 0.25f, "-1.00"},       {"-0.5", 0.25f, "-0.50"}, {" 1.5", 0.25f, " 1.50"},
-        {" 10", 0.25f, " 10.0"},      {" 1", 0.1f, " 1.0"},     {" 1.5", 0.125f, " 1.500"},
-        {" 0.125", 0.125f, " 0.125"}, {" 2", 0.005f, " 2.000"},
+        {" 1", 0.25f, " 1.00"},
+        {" 0.5", 0.25f, " 0.50"},
+        {" 0.25", 0.25f, " 0.25"},
+        {"-1", 0.25f, "-1.00"},
+        {"-0.5", 0.25f, "-0.50"},
+        {" 1.5", 0.25f, " 1.50"},
+        {" 1", 0.1f, " 1.0"},
+        {" 1.5", 0.125f, " 1.500"},
+        {" 0.125", 0.125f, " 0.125"},
+        {" 2", 0.005f, " 2.000"},
+        // Two or more digits before the point keep every decimal and never
+        // grow a digit: 10.25 stays 10.25, 100 does not become 1000.
+        {" 10", 0.25f, " 10.00"},
+        {" 10.25", 0.25f, " 10.25"},
+        {" 100", 0.25f, " 100.00"},
+        {"-12.5", 0.5f, "-12.5"},
+        {" 1234567", 0.5f, " 1234567.0"},
     };
     for (const Decimals& c : decimals) {
         EXPECT_EQ(withIntervalDecimals(c.text, c.interval), c.result) << c.text << " by " << c.interval;
