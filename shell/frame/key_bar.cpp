@@ -18,3 +18,15 @@ void clearKeyBarLine() {
 void drawBarClock() {
     ShowClock();
 }
+
+void drawKeyBoxes(int colour, const KeyLabels& labels) {
+    static constexpr std::array<int, 10> LABEL_COLUMNS = {4, 11, 18, 25, 32, 45, 52, 59, 66, 73};
+    writeAt(KEY_BAR_ROW, 3, colour, "[");
+    writeAt(KEY_BAR_ROW, 10, colour, "[");
+    writeAt(KEY_BAR_ROW, 31, colour, "[");
+    writeAt(KEY_BAR_ROW, 51, colour, "]");
+    writeAt(KEY_BAR_ROW, 58, colour, "]");
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        writeAt(KEY_BAR_ROW, LABEL_COLUMNS[k], colour + REVERSE, labels[k]);
+    }
+}

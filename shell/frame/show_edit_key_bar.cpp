@@ -8,21 +8,8 @@
 
 namespace {
 void drawLabels(int c) {
-    writeAt(KEY_BAR_ROW, 3, c, "[");
-    writeAt(KEY_BAR_ROW, 4, c + REVERSE, " 新規 ");
-    writeAt(KEY_BAR_ROW, 10, c, "[");
-    writeAt(KEY_BAR_ROW, 11, c + REVERSE, " 更新 ");
-    writeAt(KEY_BAR_ROW, 18, c + REVERSE, " 結果 ");
-    writeAt(KEY_BAR_ROW, 25, c + REVERSE, " 計算 ");
-    writeAt(KEY_BAR_ROW, 31, c, "[");
-    writeAt(KEY_BAR_ROW, 32, c + REVERSE, "グラフ");
-    writeAt(KEY_BAR_ROW, 45, c + REVERSE, "読込み");
-    writeAt(KEY_BAR_ROW, 51, c, "]");
-    writeAt(KEY_BAR_ROW, 52, c + REVERSE, " 保存 ");
-    writeAt(KEY_BAR_ROW, 58, c, "]");
-    writeAt(KEY_BAR_ROW, 59, c + REVERSE, "      ");
-    writeAt(KEY_BAR_ROW, 66, c + REVERSE, "      ");
-    writeAt(KEY_BAR_ROW, 73, c + REVERSE, " 印刷 ");
+    drawKeyBoxes(c, {" 新規 ", " 更新 ", " 結果 ", " 計算 ", "グラフ", "読込み", " 保存 ", "      ", "      ",
+                     " 印刷 "});
 }
 
 // The keys that mean something else on this screen carry the accent colour.
