@@ -13,16 +13,11 @@
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
+#include "shell/frame/bar_questions.h"
 #include "shell/frame/end_program.h"
 #include "shell/frame/show_edit_key_bar.h"
 
 namespace {
-
-constexpr std::string_view ASK_NEW =
-    "データが保存されていません。実行しますか (Y:実行 N:中止 S:保存後実行)?　N";
-constexpr std::string_view ASK_QUIT_UNSAVED =
-    "データが保存されていません。終了しますか (Y:終了 N:中止 S:保存後終了)?  N";
-constexpr std::string_view ASK_QUIT = "終了しますか (Y/N)?  N";
 
 int attr(int role) {
     return app.colourAttr[static_cast<std::size_t>(role)];
@@ -31,7 +26,7 @@ int attr(int role) {
 SheetStep startNew(const SheetCommand& command) {
     clock_disable();
     std::string answer = "Y";
-    if (app.unsavedChanges != 0) AskKey(ASK_NEW, answer, attr(5));
+    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, attr(5));
     if (isAnswer(answer, 'Y')) {
         app.nextMode = command.mode;
         app.currentMode = 0;
@@ -48,17 +43,9 @@ SheetStep startNew(const SheetCommand& command) {
 }
 
 SheetStep escape() {
-    clock_disable();
-    const bool unsaved = app.unsavedChanges != 0;
-    std::string answer;
-    AskKey(unsaved ? ASK_QUIT_UNSAVED : ASK_QUIT, answer, attr(5));
-    if (isAnswer(answer, 'Y')) endProgram();
-    if (unsaved && isAnswer(answer, 'S')) {
-        app.nextMode = ModeSaveQuit;
-        return SheetStep::Leave;
-    }
-    ShowEditKeyBar();
-    return SheetStep::Stay;
+    if (!askEditorQuit(ASK_QUIT_UNSAVED)) return SheetStep::Stay;
+    app.nextMode = ModeSaveQuit;
+    return SheetStep::Leave;
 }
 
 void editFileName() {

@@ -15,31 +15,25 @@
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
+#include "shell/frame/bar_questions.h"
 #include "shell/frame/end_program.h"
+#include "shell/frame/key_bar.h"
 #include "shell/frame/show_edit_key_bar.h"
 
 namespace {
 
-constexpr std::string_view ASK_NEW =
-    "データが保存されていません。実行しますか (Y:実行 N:中止 S:保存後実行)?　N";
-constexpr std::string_view ASK_QUIT_UNSAVED =
+// The unsaved quit question of this screen offers 実行, not 終了, as its answers.
+constexpr std::string_view ASK_QUIT_UNSAVED_HERE =
     "データが保存されていません。終了しますか (Y:実行 N:中止 S:保存後実行)?　N";
-constexpr std::string_view ASK_QUIT = "終了しますか (Y/N)?  N";
 constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38～3.402E+38 です ....";
 
 int16_t attr(int role) {
     return app.colourAttr[static_cast<std::size_t>(role)];
 }
 
-void clearKeyBarLine() {
-    console_locate(25, 1);
-    console_color(1);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
-}
-
 EstimateStep startNew(const EstimateCommand& command) {
     std::string answer = "Y";
-    if (app.unsavedChanges != 0) AskKey(ASK_NEW, answer, attr(5));
+    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, attr(5));
     if (isAnswer(answer, 'Y')) {
         app.nextMode = command.mode;
         return EstimateStep::Leave;
@@ -53,16 +47,9 @@ EstimateStep startNew(const EstimateCommand& command) {
 }
 
 EstimateStep escape() {
-    const bool unsaved = app.unsavedChanges != 0;
-    std::string answer;
-    AskKey(unsaved ? ASK_QUIT_UNSAVED : ASK_QUIT, answer, attr(5));
-    if (isAnswer(answer, 'Y')) endProgram();
-    if (unsaved && isAnswer(answer, 'S')) {
-        app.nextMode = ModeSaveQuit;
-        return EstimateStep::Leave;
-    }
-    ShowEditKeyBar();
-    return EstimateStep::Stay;
+    if (!askEditorQuit(ASK_QUIT_UNSAVED_HERE)) return EstimateStep::Stay;
+    app.nextMode = ModeSaveQuit;
+    return EstimateStep::Leave;
 }
 
 void editFileName() {

@@ -8,9 +8,10 @@
 #include "platform/clock.h"
 #include "shell/frame/command_bar_view.h"
 #include "shell/frame/end_program.h"
+#include "shell/frame/show_edit_key_bar.h"
 
 namespace {
-std::string ask(const char* prompt) {
+std::string ask(std::string_view prompt) {
     clock_disable();
     std::string answer;
     AskKey(prompt, answer, app.colourAttr[5]);
@@ -19,10 +20,7 @@ std::string ask(const char* prompt) {
 }  // namespace
 
 int16_t askQuit() {
-    const std::string answer =
-        ask(app.unsavedChanges == 0
-                ? "終了しますか (Y/N)?  N"
-                : "データが保存されていません。終了しますか (Y:終了 N:中止 S:保存後終了)?  N");
+    const std::string answer = ask(app.unsavedChanges == 0 ? ASK_QUIT : ASK_QUIT_UNSAVED);
     if (isAnswer(answer, 'Y')) endProgram();
     if (isAnswer(answer, 'S')) return ModeSaveQuit;
     drawCommandBar();
@@ -30,10 +28,18 @@ int16_t askQuit() {
 }
 
 int16_t askBeforeNew(int16_t mode, int16_t saveMode) {
-    const std::string answer =
-        ask("データが保存されていません。実行しますか (Y:実行 N:中止 S:保存後実行)?　N");
+    const std::string answer = ask(ASK_NEW_UNSAVED);
     if (isAnswer(answer, 'Y')) return mode;
     if (isAnswer(answer, 'S')) return saveMode;
     drawCommandBar();
     return 0;
+}
+
+bool askEditorQuit(std::string_view unsavedPrompt) {
+    const bool unsaved = app.unsavedChanges != 0;
+    const std::string answer = ask(unsaved ? unsavedPrompt : ASK_QUIT);
+    if (isAnswer(answer, 'Y')) endProgram();
+    if (unsaved && isAnswer(answer, 'S')) return true;
+    ShowEditKeyBar();
+    return false;
 }
