@@ -18,17 +18,11 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "shell/install_scheme.h"
+#include "support/screen_text.h"
 
 // A text row in the program's bytes, all 80 columns.
 inline std::string formRow(int row) {
-    std::string text;
-    for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
-        const int code = console_char_at(row, col);
-        if (code < 0) continue;
-        if (code > 0xFF) text.push_back(static_cast<char>(code >> 8));
-        text.push_back(static_cast<char>(code & 0xFF));
-    }
-    return text;
+    return screenRowBytes(row);
 }
 
 struct FormView {

@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "platform/text_screen.h"
 #include "shell/install_scheme.h"
+#include "support/screen_text.h"
 
 class PrintMachine : public FrontEnd {
 public:
@@ -42,16 +43,7 @@ public:
         jobEvents.push_back(start ? "start" : "end " + std::to_string(bytes));
     }
 
-    static std::string screenLine(int row) {
-        std::string text;
-        for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
-            const int code = console_char_at(row, col);
-            if (code < 0) continue;
-            if (code > 0xFF) text.push_back(static_cast<char>(code >> 8));
-            text.push_back(static_cast<char>(code & 0xFF));
-        }
-        return text;
-    }
+    static std::string screenLine(int row) { return screenRowBytes(row); }
 
     std::map<int, Key> keysAtPoll;  // key pressed just before poll n (1-based)
     int polls = 0;

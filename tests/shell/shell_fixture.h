@@ -17,17 +17,11 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
+#include "support/screen_text.h"
 
 // The bytes of a text row as the program wrote them, trailing blanks removed.
 inline std::string rowText(int row) {
-    std::string text;
-    for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
-        const int code = console_char_at(row, col);
-        if (code < 0) continue;
-        if (code > 0xFF) text.push_back(static_cast<char>(code >> 8));
-        text.push_back(static_cast<char>(code & 0xFF));
-    }
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return screenRowTrimmed(row);
 }
 
 inline std::array<int, 16> currentPalette() {
