@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/value_helpers.h"
 #include "document/model/number_text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "console/value_helpers.h"
+#include "document/model/number_text.h"
 
 namespace {
 

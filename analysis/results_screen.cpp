@@ -6,11 +6,11 @@
 
 #include "analysis/results_labels.h"
 #include "console/fit_text.h"
-#include "console/value_helpers.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/fixed_text.h"
 #include "document/model/mode_codes.h"
+#include "document/model/number_text.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 #include "shell/frame/command_bar.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "console/value_helpers.h"
 #include "document/data_file_sections.h"
+#include "document/model/number_text.h"
 
 bool convertLegacyFigureCodes(int oldLayout, int oldTitle, Document& d) {
     const int sizeDigits = (oldLayout / 10) * 100 + (oldLayout % 10) * 10;

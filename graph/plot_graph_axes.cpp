@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "console/value_helpers.h"
 #include "document/model/number_text.h"
 
 namespace {

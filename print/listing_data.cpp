@@ -1,4 +1,3 @@
-#include "console/value_helpers.h"
 #include "document/model/number_text.h"
 #include "print/listing.h"
 
