@@ -1,54 +1,17 @@
 #include "analysis/data_sheet_cells.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <system_error>
 
 #include "document/model/cell_code.h"
 #include "document/model/fixed_text.h"
 #include "document/model/number_text.h"
+#include "platform/basic_number.h"
 
 namespace {
 
 constexpr std::size_t SHORT_HEAD = 7;
 constexpr std::size_t SHORT_TAIL = 4;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The longest prefix that is a number, blanks removed and the exponent
-// letter D written as E, ready for from_chars.
-std::string numberPrefix(std::string_view text) {
-    std::string compact;
-    for (const char c : text) {
-        if (c != ' ' && c != '\t') compact += c;
-    }
-    std::string out;
-    std::size_t i = 0;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) {
-        if (compact[i] == '-') out += '-';
-        ++i;
-    }
-    const std::size_t mantissa_start = out.size();
-    while (i < compact.size() && isDigit(compact[i])) out += compact[i++];
-    if (i < compact.size() && compact[i] == '.') {
-        out += compact[i++];
-        while (i < compact.size() && isDigit(compact[i])) out += compact[i++];
-    }
-    if (out.find_first_of("0123456789", mantissa_start) == std::string::npos) return std::string();
-    if (i < compact.size() && std::strchr("EeDd", compact[i]) != nullptr) {
-        std::string exponent = "e";
-        std::size_t j = i + 1;
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
-        const std::size_t start = j;
-        while (j < compact.size() && isDigit(compact[j])) exponent += compact[j++];
-        if (j > start) out += exponent;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -70,21 +33,17 @@ std::string sheetCellText(float stored) {
 }
 
 double textNumberValue(std::string_view text) {
-    const std::string prefix = numberPrefix(text);
-    if (prefix.empty()) return 0.0;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(prefix.data(), prefix.data() + prefix.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone; the exponent's sign tells whether
-        // it was too large or too small. A number too small for a double is
-        // still not zero, so it must not pass as a typed 0.
-        const bool tiny = prefix.find("e-") != std::string::npos;
-        const double magnitude =
-            tiny ? std::numeric_limits<double>::denorm_min() : std::numeric_limits<double>::infinity();
-        return prefix[0] == '-' ? -magnitude : magnitude;
+    std::string compact;
+    for (const char c : text) {
+        if (c != ' ' && c != '\t') compact += c;
     }
-    return value;
+    const BasicNumber number = scan_basic_number(compact);
+    // A number too small for a double is still not zero, so it must not pass
+    // as a typed 0.
+    if (number.range == NumberRange::TooSmall) {
+        return std::copysign(std::numeric_limits<double>::denorm_min(), number.value);
+    }
+    return number.value;
 }
 
 TypedCell typedCellValue(std::string_view text) {

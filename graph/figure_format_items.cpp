@@ -1,10 +1,9 @@
 #include "graph/figure_format_items.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "console/dialog_frame.h"
+#include "platform/basic_number.h"
 
 namespace {
 
@@ -31,33 +30,11 @@ int16_t& at(FigureFormatValues& values, FigureItem item) {
     return values[static_cast<size_t>(item)];
 }
 
-// Reads digits[.digits][E|D[sign]digits] as the machine's BASIC does, so
-// that "2." or "1E" count as the numbers they start with.
+// A typed item is read as BASIC reads a number after leading blanks, so that
+// "2." or "1E" count as the numbers they start with.
 double leadingNumber(std::string_view text) {
-    size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    std::string number;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) number += text[pos++];
-    const auto digits = [&]() {
-        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
-            number += text[pos++];
-    };
-    digits();
-    if (pos < text.size() && text[pos] == '.') {
-        number += text[pos++];
-        digits();
-    }
-    if (pos + 1 < text.size() && (std::toupper(static_cast<unsigned char>(text[pos])) == 'E' ||
-                                  std::toupper(static_cast<unsigned char>(text[pos])) == 'D')) {
-        const size_t mark = number.size();
-        number += 'E';
-        ++pos;
-        if (text[pos] == '+' || text[pos] == '-') number += text[pos++];
-        const size_t before = number.size();
-        digits();
-        if (number.size() == before) number.resize(mark);
-    }
-    return std::strtod(number.c_str(), nullptr);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? 0.0 : scan_basic_number(text.substr(first)).value;
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 #include "platform/files_input.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <cerrno>
-#include <cmath>
-
+#include "platform/basic_number.h"
 #include "platform/files.h"
 
 namespace {
@@ -89,38 +84,11 @@ DosError read_item(ByteReader& reader, bool& after_comma, std::string& item) {
 
 DosError dos_number_from_text(std::string_view text, double& value) {
     value = 0.0;
-    size_t pos = 0;
+    std::size_t pos = 0;
     while (pos < text.size() && is_blank(static_cast<unsigned char>(text[pos]))) ++pos;
-    std::string number;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        if (text[pos] == '-') number += '-';
-        ++pos;
-    }
-    auto is_digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
-    size_t digits = 0;
-    for (; is_digit(pos); ++pos, ++digits) number += text[pos];
-    if (pos < text.size() && text[pos] == '.') {
-        number += '.';
-        for (++pos; is_digit(pos); ++pos, ++digits) number += text[pos];
-    }
-    if (digits == 0) return DosError::None;
-    const bool exponent_mark =
-        pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd');
-    if (exponent_mark) {
-        size_t at = pos + 1;
-        std::string exponent = "e";
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) exponent += text[at++];
-        if (is_digit(at)) {
-            for (; is_digit(at); ++at) exponent += text[at];
-            number += exponent;
-        }
-    }
-    // The C locale keeps the point the decimal mark whatever the host uses.
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    errno = 0;
-    const double parsed = strtod_l(number.c_str(), nullptr, c_locale);
-    if (errno == ERANGE && std::isinf(parsed)) return DosError::Overflow;
+    const BasicNumber number = scan_basic_number(text.substr(pos));
+    if (number.range == NumberRange::TooLarge) return DosError::Overflow;
     // Values too small for a double read as zero, as they did in BASIC.
-    value = std::isfinite(parsed) ? parsed : 0.0;
+    value = number.value;
     return DosError::None;
 }
