@@ -155,12 +155,37 @@ TextConversionResult convertTextFile(const TextConversionRun& run) {
     return result;
 }
 
+TextConversionResult convertTextFileWithDefaults(const TextConversionRun& run) {
+    app.cancelled = 0;
+    clearError();
+    buildCurrentPath();
+    TextConversionResult result;
+    LineLayout layout;
+    if (const DosError e = analyseTextFile(run.textPath, layout); e != DosError::None) {
+        reportFailure(e);
+        return result;
+    }
+    result.converted = carryOut(run, defaultChoices(run.textName, layout.fieldCount), layout, result);
+    return result;
+}
+
 std::string convertTextFileForLoading(const std::string& dosPath) {
     TextConversionRun run;
     run.mode = CONVERT_FOR_LOADING;
     run.textPath = dosPath;
     run.textName = lastPathComponent(dosPath);
     const TextConversionResult result = convertTextFile(run);
+    if (!result.converted) return "";
+    app.convertedFileName = result.newFileName.str();
+    return result.outputPath;
+}
+
+std::string convertTextFileForLoadingWithDefaults(const std::string& dosPath) {
+    TextConversionRun run;
+    run.mode = CONVERT_FOR_LOADING;
+    run.textPath = dosPath;
+    run.textName = lastPathComponent(dosPath);
+    const TextConversionResult result = convertTextFileWithDefaults(run);
     if (!result.converted) return "";
     app.convertedFileName = result.newFileName.str();
     return result.outputPath;

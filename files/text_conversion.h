@@ -39,5 +39,10 @@ TextConversionResult convertTextFile(const TextConversionRun& run);
 // an empty path when nothing was converted.
 std::string convertTextFileForLoading(const std::string& dosPath);
 
+// The conversion as the dialog would carry it out were every first value
+// accepted, without showing the dialog: for runs that have nobody to ask.
+TextConversionResult convertTextFileWithDefaults(const TextConversionRun& run);
+std::string convertTextFileForLoadingWithDefaults(const std::string& dosPath);
+
 // Makes readDataFile hand every file that is no data file to the conversion.
 void installTextConversion();
