@@ -4,6 +4,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/files_names.h"
+#include "platform/files_paths.h"
 
 namespace {
 
@@ -18,12 +19,23 @@ bool fits_dos_name(const std::string& host_name) {
     return lossless && dos_name_valid(dos_upper(sjis));
 }
 
+std::string directory_of(const std::string& host_path) {
+    const std::string normal = host_normalize(host_path);
+    const size_t slash = normal.rfind('/');
+    return slash == 0 || slash == std::string::npos ? std::string("/") : normal.substr(0, slash);
+}
+
 std::string program_argument(const std::string& arg) {
     if (arg.empty() || arg[0] == '-') return utf8_to_sjis(arg);
     const bool host_form =
         arg.find('/') != std::string::npos || (existing_host_entry(arg) && !fits_dos_name(arg));
     if (host_form) {
-        const std::string dos = host_to_dos(arg);
+        std::string dos = host_to_dos(arg);
+        // The user named this file, so its directory may become a drive of
+        // its own when no drive covers it.
+        if (dos.empty() && drive_add(directory_of(arg)) != 0) {
+            dos = host_to_dos(arg);
+        }
         if (!dos.empty()) return dos;
     }
     return utf8_to_sjis(arg);

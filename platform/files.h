@@ -81,11 +81,20 @@ DosError dos_to_host(const std::string& dos_path, std::string& host_path);
 // empty when no drive covers it.
 std::string host_to_dos(const std::string& host_path);
 // Drive map from VELNA_DRIVES ("A=/home/u/data;C=/") or the default (A: the
-// start directory, C: "/"); relative host paths count from the start
-// directory. Without a call the map is taken from the environment on first
-// use. Unmapped letters up to the last mapped drive fail like empty floppy
-// drives (71); letters beyond it do not exist (68).
+// start directory, C: the home directory; never "/", so a run started in "/"
+// gets the home directory on A: too); relative host paths count from the
+// start directory. Without a call the map is taken from the environment on
+// first use. Unmapped letters up to the last mapped drive fail like empty
+// floppy drives (71); letters beyond it do not exist (68).
+void drives_configure(const std::string& velna_drives, const std::string& start_directory,
+                      const std::string& home_directory);
+// The same with the user's home directory ($HOME, else the password entry).
 void drives_configure(const std::string& velna_drives, const std::string& start_directory);
+std::string host_home_directory();
+// Maps the next free letter to a host directory the user named, such as the
+// directory of a file given at start that no drive covers; 0 when every
+// letter is taken or the directory is "/" or no directory.
+char drive_add(const std::string& host_dir);
 bool drive_mapped(char drive);
 // Power-on state of the files: all closed, drive A: current, every current
 // directory the root. The drive map stays.

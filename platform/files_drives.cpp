@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +37,7 @@ std::string host_current_directory() {
 DriveState& state() {
     if (!g_drives.configured) {
         const char* setting = std::getenv("VELNA_DRIVES");
-        drives_configure(setting ? setting : "", host_current_directory());
+        drives_configure(setting ? setting : "", host_current_directory(), host_home_directory());
     }
     return g_drives;
 }
@@ -59,6 +60,14 @@ std::string root_from_setting(const std::string& path, const std::string& start_
     return host_normalize(host_join(start_directory, path));
 }
 
+// The whole host is never a default drive: a run started in "/", or by a
+// user whose home is "/", must not be able to rename or delete system files.
+std::string default_root(const std::string& host_dir) {
+    if (host_dir.empty()) return "";
+    const std::string root = host_normalize(host_dir);
+    return root == "/" ? std::string() : root;
+}
+
 void reset_current_dirs(DriveState& drives) {
     for (auto& dirs : drives.current_dirs) dirs.clear();
     drives.current_drive = 'A';
@@ -66,13 +75,27 @@ void reset_current_dirs(DriveState& drives) {
 
 }  // namespace
 
+std::string host_home_directory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string();
+}
+
 void drives_configure(const std::string& velna_drives, const std::string& start_directory) {
+    drives_configure(velna_drives, start_directory, host_home_directory());
+}
+
+void drives_configure(const std::string& velna_drives, const std::string& start_directory,
+                      const std::string& home_directory) {
     g_drives.configured = true;
     for (auto& root : g_drives.roots) root.clear();
     reset_current_dirs(g_drives);
     if (trim(velna_drives).empty()) {
-        g_drives.roots[0] = root_from_setting(start_directory, "/");
-        g_drives.roots[2].assign(1, '/');  // assigning "/" trips a false -Wrestrict of g++ 12
+        g_drives.roots[2] = default_root(home_directory);
+        g_drives.roots[0] = default_root(start_directory);
+        // Started in "/": the data drive is the home directory as well.
+        if (g_drives.roots[0].empty()) g_drives.roots[0] = g_drives.roots[2];
         return;
     }
     size_t start = 0;
@@ -91,6 +114,27 @@ void drives_configure(const std::string& velna_drives, const std::string& start_
         }
         start = end + 1;
     }
+}
+
+char drive_add(const std::string& host_dir) {
+    DriveState& drives = state();
+    const std::string root = default_root(host_dir);
+    struct stat info {};
+    if (root.empty() || stat(root.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return 0;
+    int last = -1;
+    for (int index = 0; index < 26; ++index) {
+        if (!drives.roots[index].empty()) last = index;
+    }
+    // A letter after the last drive keeps the unmapped letters below it the
+    // empty floppy drives they were; only a full map reuses a gap.
+    int chosen = -1;
+    for (int index = last + 1; index < 26 && chosen < 0; ++index) chosen = index;
+    for (int index = 0; index < 26 && chosen < 0; ++index) {
+        if (drives.roots[index].empty()) chosen = index;
+    }
+    if (chosen < 0) return 0;
+    drives.roots[chosen] = root;
+    return static_cast<char>('A' + chosen);
 }
 
 bool drive_mapped(char drive) {

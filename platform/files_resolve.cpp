@@ -41,7 +41,8 @@ void split_from_start(char drive, const std::string& rest, std::vector<std::stri
 DosError apply_component(const std::string& part, std::vector<std::string>& components) {
     if (part.empty() || part == ".") return DosError::None;
     if (part == "..") {
-        if (components.empty()) return DosError::PathNotFound;
+        // Above the root of a drive lies the host, which no path may reach.
+        if (components.empty()) return DosError::PathFileAccessError;
         components.pop_back();
         return DosError::None;
     }
@@ -207,6 +208,9 @@ DosError host_directory_entries(const std::string& host_dir, std::vector<HostEnt
 
 DosError resolve_dos_path(const std::string& dos_path, PathUse use, ResolvedPath& out) {
     out = ResolvedPath{};
+    // "/home/u/x" is a host path typed where a DOS path belongs; read as a
+    // DOS path it would quietly land somewhere else on the current drive.
+    if (!dos_path.empty() && dos_path[0] == '/') return DosError::PathFileAccessError;
     std::string rest = dos_path;
     out.drive = drive_letter_or_current(0);
     if (is_drive_prefix(dos_path)) {

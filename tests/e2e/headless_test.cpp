@@ -40,8 +40,22 @@ protected:
         posix_spawn_file_actions_init(&actions);
         const std::string errors = (dir_ / "stderr.txt").string();
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // The run's drives and home are its own directory, whatever the
+        // environment of the test says.
+        std::filesystem::create_directories(dir_ / "home");
+        std::vector<std::string> env = {"VELNA_DRIVES=A=" + dir_.string(), "HOME=" + (dir_ / "home").string(),
+                                        "XDG_STATE_HOME=" + (dir_ / "home" / "state").string()};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            const std::string name = text.substr(0, text.find('='));
+            if (name != "VELNA_DRIVES" && name != "HOME" && !name.starts_with("XDG_")) env.push_back(text);
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : env) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
         pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, VELNA_BINARY, &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&pid, VELNA_BINARY, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             return -1;

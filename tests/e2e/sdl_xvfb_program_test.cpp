@@ -83,8 +83,12 @@ protected:
     // Both runs see only the two drives of the work directory and no
     // options from the environment.
     std::vector<std::string> environment() const {
-        return {"VELNA", "TEMP", "TMP",
-                "VELNA_DRIVES=A=" + (work_ / "a").string() + ";B=" + (work_ / "b").string()};
+        return {"VELNA",
+                "TEMP",
+                "TMP",
+                "VELNA_DRIVES=A=" + (work_ / "a").string() + ";B=" + (work_ / "b").string(),
+                "HOME=" + (work_ / "home").string(),
+                "XDG_STATE_HOME=" + (work_ / "home" / "state").string()};
     }
 
     // Runs the keys headless and keeps the picture at the key wait where

@@ -100,6 +100,11 @@ protected:
     }
 
     std::string x(const std::string& command) { return xtest::on_display(display_.name, command); }
+    // Runs of the fixture see only the work directory as drive and home.
+    std::vector<std::string> own_places() const {
+        return {"VELNA_DRIVES=A=" + work_.string(), "HOME=" + work_.string(),
+                "XDG_STATE_HOME=" + (work_ / "state").string()};
+    }
 
     xtest::VirtualDisplay display_;
     fs::path work_;
@@ -111,16 +116,17 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     const int scale = GetParam();
     const fs::path snap_prefix = work_ / "snap-";
     const pid_t headless = xtest::spawn(
-        {VELNA_WINDOW_FIXTURE, "--headless", "--keys=" + key_script(), "--snap=" + snap_prefix.string()}, {},
-        (work_ / "headless.log").string());
+        {VELNA_WINDOW_FIXTURE, "--headless", "--keys=" + key_script(), "--snap=" + snap_prefix.string()},
+        own_places(), (work_ / "headless.log").string());
     ASSERT_EQ(xtest::wait_exit(headless, 30000), std::optional<int>(3))
         << xtest::read_text(work_ / "headless.log");
     const std::optional<xtest::Picture> snap = xtest::read_png(snap_prefix.string() + "end.png");
     ASSERT_TRUE(snap);
 
     // Scale 2 is the default; the other scale comes through the environment.
-    std::vector<std::string> env = {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY",
-                                    xtest::desktop_sanitizer_options()};
+    std::vector<std::string> env = own_places();
+    env.insert(env.end(),
+               {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", xtest::desktop_sanitizer_options()});
     if (scale != 2) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
@@ -151,13 +157,16 @@ INSTANTIATE_TEST_SUITE_P(Scales, SdlXvfbTest, ::testing::Values(2, 1));
 
 // Without a display the program says how to run without one, and fails.
 TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
-    const fs::path log = fs::temp_directory_path() / ("velna-nodisplay-" + std::to_string(getpid()) + ".log");
+    const fs::path work = fs::temp_directory_path() / ("velna-nodisplay-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const fs::path log = work / "run.log";
     const std::vector<std::vector<std::string>> environments = {
         {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
         {"DISPLAY=:65000", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},  // a display that does not exist
     };
     for (std::vector<std::string> env : environments) {
-        env.push_back(xtest::desktop_sanitizer_options());
+        env.insert(env.end(), {xtest::desktop_sanitizer_options(), "VELNA_DRIVES=A=" + work.string(),
+                               "HOME=" + work.string(), "XDG_STATE_HOME=" + (work / "state").string()});
         const pid_t pid = xtest::spawn({VELNA_BINARY}, env, log.string());
         ASSERT_GT(pid, 0);
         EXPECT_EQ(xtest::wait_exit(pid, 20000), std::optional<int>(2)) << env[0];
@@ -165,5 +174,5 @@ TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
         EXPECT_NE(message.find("--headless"), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
-    fs::remove(log);
+    fs::remove_all(work);
 }

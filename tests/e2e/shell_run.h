@@ -36,6 +36,11 @@ protected:
         std::filesystem::create_directories(dir / "a");
         std::filesystem::create_directories(dir / "b" / "DATA");
         variables["VELNA_DRIVES"] = "A=" + (dir / "a").string() + ";B=" + (dir / "b").string();
+        // Recovery copies and anything else the program keeps for the user
+        // land in the run's own directory, never in a real home.
+        std::filesystem::create_directories(dir / "home");
+        variables["HOME"] = (dir / "home").string();
+        variables["XDG_STATE_HOME"] = (dir / "home" / "state").string();
     }
     ~ShellRun() override {
         std::error_code ignored;
@@ -128,7 +133,9 @@ private:
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string text = *entry;
             const std::string name = text.substr(0, text.find('='));
-            if (name == "VELNA" || name == "VELNA_DRIVES" || name == "TEMP" || name == "TMP") continue;
+            if (name == "VELNA" || name == "VELNA_DRIVES" || name == "TEMP" || name == "TMP" ||
+                name == "HOME" || name.starts_with("XDG_"))
+                continue;
             env.push_back(text);
         }
         for (const auto& [name, value] : variables) env.push_back(name + "=" + value);

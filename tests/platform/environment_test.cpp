@@ -21,7 +21,7 @@ protected:
         old_directory_ = std::filesystem::current_path();
         std::filesystem::current_path(start_.path());
         files_reset();
-        drives_configure("", start_.path());
+        drives_configure("", start_.path(), home_.path());
     }
     void TearDown() override {
         std::filesystem::current_path(old_directory_);
@@ -29,6 +29,7 @@ protected:
     }
 
     HostDir start_;
+    HostDir home_;
     std::filesystem::path old_directory_;
 };
 
@@ -55,14 +56,20 @@ TEST_F(CommandLine, HostFileNamesBecomeDosPathsAndOptionsStayAsTheyAre) {
     for (const auto& c : cases) EXPECT_EQ(command_line_from_args(c.args), c.line) << c.line;
 }
 
-TEST_F(CommandLine, AnAbsolutePathOutsideTheStartDirectoryLiesOnC) {
+TEST_F(CommandLine, AFileOutsideEveryDriveBringsItsDirectoryAsANewDrive) {
+    home_.write("docs/y.qd3", "");
+    EXPECT_EQ(command_line_from_args({home_.at("docs/y.qd3")}), "C:\\DOCS\\Y.QD3");
     HostDir other;
     other.write("x.qd3", "");
-    const std::string dos = command_line_from_args({other.at("x.qd3")});
+    EXPECT_EQ(command_line_from_args({other.at("x.qd3"), other.at("z.qd3")}), "D:\\X.QD3 D:\\Z.QD3");
     std::string host;
-    ASSERT_EQ(dos.rfind("C:\\", 0), 0u) << dos;
-    EXPECT_EQ(dos_to_host(dos, host), DosError::None);
+    EXPECT_EQ(dos_to_host("D:\\X.QD3", host), DosError::None);
     EXPECT_EQ(host, other.at("x.qd3"));
+    // Neither the host root nor a directory that is not there becomes a drive.
+    EXPECT_EQ(command_line_from_args({"/x.qd3"}), "/x.qd3");
+    HostDir another;
+    EXPECT_EQ(command_line_from_args({another.at("none/x.qd3")}), another.at("none/x.qd3"));
+    EXPECT_FALSE(drive_mapped('E'));
 }
 
 TEST_F(CommandLine, TheLineIsKeptForTheProgram) {
@@ -75,6 +82,11 @@ TEST_F(CommandLine, TemporaryDirectoriesInHostFormAreGivenAsDosPaths) {
         ScopedEnv temp("TEMP", start_.at("work").c_str());
         start_.make_dir("work");
         EXPECT_EQ(env_get("TEMP"), "A:\\WORK");
+    }
+    {
+        HostDir outside;
+        ScopedEnv temp("TEMP", outside.path().c_str());
+        EXPECT_EQ(env_get("TEMP"), "D:\\");
     }
     ScopedEnv tmp("TMP", "C:\\TEMP");
     EXPECT_EQ(env_get("TMP"), "C:\\TEMP");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host_dir_fixture.h"
+#include "platform/files_paths.h"
 
 namespace {
 
@@ -47,15 +48,17 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST(DriveMap, DefaultIsTheStartDirectoryOnAAndTheHostRootOnC) {
+TEST(DriveMap, DefaultIsTheStartDirectoryOnAAndTheHomeDirectoryOnC) {
     HostDir start;
+    HostDir home;
+    home.make_dir("Tmp");
     files_reset();
-    drives_configure("", start.path());
+    drives_configure("", start.path(), home.path());
     std::string host;
     EXPECT_EQ(dos_to_host("A:\\X.QD3", host), DosError::None);
     EXPECT_EQ(host, start.path() + "/X.QD3");
     EXPECT_EQ(dos_to_host("C:\\TMP", host), DosError::None);
-    EXPECT_TRUE(host == "/tmp" || host == "/TMP") << host;
+    EXPECT_EQ(host, home.at("Tmp"));
     EXPECT_TRUE(drive_mapped('A'));
     EXPECT_FALSE(drive_mapped('B'));
     EXPECT_TRUE(drive_mapped('c'));
@@ -72,6 +75,55 @@ TEST(DriveMap, DefaultIsTheStartDirectoryOnAAndTheHostRootOnC) {
         }
     }
     EXPECT_EQ(last_drive, 3);
+}
+
+TEST(DriveMap, TheHostRootIsNeverADefaultDrive) {
+    HostDir home;
+    const struct {
+        std::string start;
+        std::string home;
+        std::string a;  // empty: unmapped
+        std::string c;
+    } cases[] = {
+        {"/", home.path(), home.path(), home.path()},
+        {"/./", home.path() + "/", home.path(), home.path()},
+        {home.path(), "/", home.path(), ""},
+        {home.path(), "", home.path(), ""},
+        {"/", "/", "", ""},
+    };
+    for (const auto& c : cases) {
+        files_reset();
+        drives_configure("", c.start, c.home);
+        std::string root;
+        drive_root('A', root);
+        EXPECT_EQ(root, c.a) << c.start << " " << c.home;
+        drive_root('C', root);
+        EXPECT_EQ(root, c.c) << c.start << " " << c.home;
+        EXPECT_EQ(host_to_dos("/etc/passwd"), "") << c.start << " " << c.home;
+    }
+    // Only the user's own setting may give the whole host as a drive.
+    drives_configure("C=/", "/", "/");
+    EXPECT_EQ(host_to_dos("/etc/passwd"), "C:\\ETC\\PASSWD");
+}
+
+TEST(DriveMap, ADirectoryTheUserNamedBecomesTheNextDrive) {
+    HostDir start;
+    HostDir home;
+    HostDir other;
+    files_reset();
+    drives_configure("", start.path(), home.path());
+    EXPECT_EQ(drive_add(other.path()), 'D');
+    EXPECT_EQ(host_to_dos(other.at("x.qd3")), "D:\\X.QD3");
+    EXPECT_EQ(drive_add("/"), 0);
+    EXPECT_EQ(drive_add(other.at("missing")), 0);
+    EXPECT_FALSE(drive_mapped('E'));
+    // With Z: taken the first gap is used, and a full map takes no more.
+    drives_configure("A=" + start.path() + ";Z=" + home.path(), "/");
+    EXPECT_EQ(drive_add(other.path()), 'B');
+    std::string map;
+    for (char letter = 'C'; letter < 'Z'; ++letter) map += std::string(1, letter) + "=" + other.path() + ";";
+    drives_configure(map + "A=" + start.path() + ";B=" + start.path() + ";Z=" + home.path(), "/");
+    EXPECT_EQ(drive_add(other.path()), 0);
 }
 
 TEST(DriveMap, TheSettingReplacesTheDefaultAndIgnoresEntriesThatAreNotLetterAndPath) {
@@ -267,8 +319,6 @@ TEST_F(DosFiles, FailuresBecomeTheirDosNumbers) {
          DosError::PathNotFound},
         {"file as dir", [] { return file_open(g_handle, "A:\\DATA\\FILE.TXT\\X", FileMode::Input); },
          DosError::PathNotFound},
-        {"above root", [] { return file_open(g_handle, "A:\\..\\X.TXT", FileMode::Input); },
-         DosError::PathNotFound},
         {"unmapped", [] { return file_open(g_handle, "B:\\X.TXT", FileMode::Input); },
          DosError::DiskNotReady},
         {"no such drive", [] { return file_open(g_handle, "Z:\\X.TXT", FileMode::Input); },
@@ -436,6 +486,65 @@ TEST_F(DosFiles, RenameAndDeleteWorkOnTheHostFilesBehindDosNames) {
     ASSERT_EQ(file_delete("a:\\moved.txt"), DosError::None);
     EXPECT_FALSE(a_.exists("MOVED.TXT"));
     EXPECT_EQ(file_delete("A:\\MOVED.TXT"), DosError::FileNotFound);
+}
+
+// A typed path never leaves its drive: the host above a drive's root and
+// host paths are refused with the path number, whatever the operation.
+struct RefusalCase {
+    const char* what;
+    DosError (*operation)();
+};
+
+TEST_F(DosFiles, PathsThatWouldLeaveTheirDriveAreRefused) {
+    a_.write("DATA/FILE.TXT", "x");
+    a_.write("etc/passwd", "a's own");
+    const RefusalCase cases[] = {
+        {"above root", [] { return file_open(g_handle, "A:\\..\\X.TXT", FileMode::Input); }},
+        {"far above",
+         [] { return file_open(g_handle, "A:\\DATA\\..\\..\\..\\ETC\\PASSWD", FileMode::Input); }},
+        {"above root out", [] { return file_open(g_handle, "A:\\..\\X.TXT", FileMode::Output); }},
+        {"host path", [] { return file_open(g_handle, "/etc/passwd", FileMode::Input); }},
+        {"host path out", [] { return file_open(g_handle, "/tmp/x.txt", FileMode::Output); }},
+        {"host root", [] { return file_open(g_handle, "/", FileMode::Input); }},
+        {"delete above", [] { return file_delete("A:\\..\\ETC\\PASSWD"); }},
+        {"delete host", [] { return file_delete("/etc/passwd"); }},
+        {"rename from above", [] { return file_rename("A:\\..\\X.TXT", "A:\\Y.TXT"); }},
+        {"rename to above", [] { return file_rename("A:\\DATA\\FILE.TXT", "A:\\..\\FILE.TXT"); }},
+        {"rename to host", [] { return file_rename("A:\\DATA\\FILE.TXT", "/tmp/FILE.TXT"); }},
+        {"mkdir above", [] { return dir_make("A:\\..\\NEW"); }},
+        {"chdir above", [] { return dir_change("A:\\.."); }},
+        {"chdir host", [] { return dir_change("/usr"); }},
+        {"relative above", [] { return dir_change("..\\.."); }},
+        {"list above",
+         [] {
+             std::vector<DirEntry> entries;
+             return dir_list("A:\\..\\*.*", entries);
+         }},
+        {"list host",
+         [] {
+             std::vector<DirEntry> entries;
+             return dir_list("/usr/bin/*.*", entries);
+         }},
+        {"host of above",
+         [] {
+             std::string host;
+             return dos_to_host("C:\\..\\..", host);
+         }},
+    };
+    for (const auto& c : cases) {
+        g_handle = 7;
+        EXPECT_EQ(c.operation(), DosError::PathFileAccessError) << c.what;
+        EXPECT_TRUE(g_handle == 7 || g_handle == NO_FILE) << c.what;
+        file_close_all();
+    }
+    EXPECT_EQ(a_.read("DATA/FILE.TXT"), "x");
+    EXPECT_EQ(dir_current('A'), "A:\\");
+    // Forward slashes after a drive, and ".." that stays inside it, are DOS.
+    std::string host;
+    EXPECT_EQ(dos_to_host("A:/etc/passwd", host), DosError::None);
+    EXPECT_EQ(host, a_.at("etc/passwd"));
+    EXPECT_EQ(dos_to_host("A:\\DATA\\..\\ETC\\PASSWD", host), DosError::None);
+    EXPECT_EQ(host, a_.at("etc/passwd"));
 }
 
 TEST_F(DosFiles, FreeSpaceOfAMappedDrive) {
