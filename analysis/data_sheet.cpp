@@ -42,8 +42,9 @@ void editCell(SheetSession& s) {
     showSheetCursorMarks(s, true);
     console_locate(sheetLine(s.cursor.row, s.cursor.topRow), sheetColumn(s.cursor.col));
     std::string& text = s.cellText();
-    const std::string edited = withoutLeadingBlanks(
-        EditField(text, SHEET_CELL_WIDTH, s.exitKey, 0, s.insertMode, app.colourAttr[0], app.colourAttr[1]));
+    const std::string edited =
+        withoutLeadingBlanks(EditField(text, SHEET_CELL_WIDTH, s.exitKey, 0, s.insertMode,
+                                       app.colour(ColourRole::Text), app.colour(ColourRole::TitleLine)));
     // Blanks around a number are no change to it.
     s.textChanged = edited != trimRight(text);
     if (s.textChanged) {

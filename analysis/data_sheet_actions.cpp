@@ -7,6 +7,7 @@
 #include "analysis/item_settings_dialog.h"
 #include "console/ask_key.h"
 #include "console/edit_file_name.h"
+#include "console/message_line.h"
 #include "console/show_busy.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
-int attr(int role) {
-    return app.colourAttr[static_cast<std::size_t>(role)];
-}
-
 SheetStep startNew(const SheetCommand& command) {
     clock_disable();
     std::string answer = "Y";
-    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, attr(5));
+    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, app.colour(ColourRole::Message));
     if (isAnswer(answer, 'Y')) {
         app.nextMode = command.mode;
         app.currentMode = 0;
@@ -50,11 +47,9 @@ SheetStep escape() {
 
 void editFileName() {
     clock_disable();
-    console_locate(25, 1);
-    console_color(1);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
+    clearMessageLine();
     Key ignored;
-    EditFileName(30, 1, static_cast<int16_t>(attr(3)), ignored);
+    EditFileName(30, 1, static_cast<int16_t>(app.colour(ColourRole::FileName)), ignored);
     ShowEditKeyBar();
 }
 
@@ -77,7 +72,7 @@ void itemSettings(SheetSession& s) {
 void sort(SheetSession& s, SortMainKey mainKey) {
     clock_disable();
     std::string message = "整  列  中";
-    ShowBusy(message, attr(5));
+    ShowBusy(message, app.colour(ColourRole::Message));
     sortSheetRows(s.copy.values, doc.rowCount, doc.seriesCount, doc.columnOrder, mainKey);
     rebuildSheetTexts(s.copy, doc.rowCount);
     s.cursor = SheetCursor{};

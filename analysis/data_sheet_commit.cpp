@@ -42,7 +42,7 @@ bool commitCell(SheetSession& session) {
             // until the user corrects it.
             trapError(DosError::Overflow);
             clock_disable();
-            ShowError(RANGE_MESSAGE, app.colourAttr[5]);
+            ShowError(RANGE_MESSAGE, app.colour(ColourRole::Message));
             ShowEditKeyBar();
         } else {
             value = typed.stored;

@@ -22,7 +22,7 @@ bool workOffCalculation() {
         app.unsavedChanges = 0;
         return true;
     }
-    ShowError("データ 数 不 足 ....", app.colourAttr[5]);
+    ShowError("データ 数 不 足 ....", app.colour(ColourRole::Message));
     ShowEditKeyBar();
     app.cancelled = -1;
     return false;

@@ -13,23 +13,12 @@
 
 namespace {
 
-constexpr int REVERSE = 8;
 constexpr int GRID_COLOUR = 9;
 constexpr int FIRST_DATA_LINE = 4;
 constexpr int LAST_DATA_LINE = FIRST_DATA_LINE + SHEET_DATA_LINES - 1;
 // The line under the data lines takes part in the scroll, so that the
 // bottom data line is left free for the new row.
 constexpr int SCROLL_BOTTOM_LINE = LAST_DATA_LINE + 1;
-
-int attr(int role) {
-    return app.colourAttr[static_cast<std::size_t>(role)];
-}
-
-void printAt(int row, int column, int colour, std::string_view text) {
-    console_locate(row, column);
-    console_color(colour);
-    console_print(text);
-}
 
 std::string rowNumberText(int row) {
     char text[16] = {};
@@ -39,9 +28,10 @@ std::string rowNumberText(int row) {
 
 void drawDataLine(const SheetSession& session, int line) {
     const int row = session.cursor.topRow + line - SHEET_HEADING_LINE;
-    printAt(line, 1, attr(8) + REVERSE, rowNumberText(row));
+    console_print_at(line, 1, app.colour(ColourRole::Heading) + COLOUR_REVERSE, rowNumberText(row));
     for (int c = 0; c <= doc.seriesCount; ++c) {
-        printAt(line, sheetColumn(c), attr(0), session.copy.texts[row][doc.columnOrder[c]]);
+        console_print_at(line, sheetColumn(c), app.colour(ColourRole::Text),
+                         session.copy.texts[row][doc.columnOrder[c]]);
     }
 }
 
@@ -62,10 +52,11 @@ void drawSheetGrid() {
 }
 
 void drawSheetHeading() {
-    const int colour = attr(8) + REVERSE;
-    printAt(SHEET_HEADING_LINE, 1, colour, "No." + std::string(CONSOLE_COLUMNS - 3, ' '));
+    const int colour = app.colour(ColourRole::Heading) + COLOUR_REVERSE;
+    console_print_at(SHEET_HEADING_LINE, 1, colour, "No." + std::string(CONSOLE_COLUMNS - 3, ' '));
     for (int c = 0; c <= doc.seriesCount; ++c) {
-        printAt(SHEET_HEADING_LINE, sheetColumn(c), colour, FitText(logicalName(c).view(), SHEET_CELL_WIDTH));
+        console_print_at(SHEET_HEADING_LINE, sheetColumn(c), colour,
+                         FitText(logicalName(c).view(), SHEET_CELL_WIDTH));
     }
 }
 
@@ -84,22 +75,25 @@ void scrollSheetOneLine(const SheetSession& session) {
 }
 
 void showSheetCursorMarks(const SheetSession& session, bool editing) {
-    const int colour = editing ? attr(0) + REVERSE : attr(8) + REVERSE;
+    const int colour = editing ? app.colour(ColourRole::Text) + COLOUR_REVERSE
+                               : app.colour(ColourRole::Heading) + COLOUR_REVERSE;
     const int c = session.cursor.col;
-    printAt(sheetLine(session.cursor.row, session.cursor.topRow), 1, colour,
-            rowNumberText(session.cursor.row));
-    printAt(SHEET_HEADING_LINE, sheetColumn(c), colour, FitText(logicalName(c).view(), SHEET_CELL_WIDTH));
+    console_print_at(sheetLine(session.cursor.row, session.cursor.topRow), 1, colour,
+                     rowNumberText(session.cursor.row));
+    console_print_at(SHEET_HEADING_LINE, sheetColumn(c), colour,
+                     FitText(logicalName(c).view(), SHEET_CELL_WIDTH));
 }
 
 void printSheetCell(const SheetSession& session) {
-    printAt(sheetLine(session.cursor.row, session.cursor.topRow), sheetColumn(session.cursor.col), attr(0),
-            session.copy.texts[session.cursor.row][session.storageColumn()]);
+    console_print_at(sheetLine(session.cursor.row, session.cursor.topRow), sheetColumn(session.cursor.col),
+                     app.colour(ColourRole::Text),
+                     session.copy.texts[session.cursor.row][session.storageColumn()]);
 }
 
 void clearUnusedSheetColumns() {
     if (doc.seriesCount >= MAX_SERIES) return;
     const std::string blanks(static_cast<std::size_t>(66 - SHEET_CELL_WIDTH * doc.seriesCount), ' ');
     for (int line = FIRST_DATA_LINE; line <= LAST_DATA_LINE; ++line) {
-        printAt(line, SHEET_CELL_WIDTH * doc.seriesCount + 15, attr(0), blanks);
+        console_print_at(line, SHEET_CELL_WIDTH * doc.seriesCount + 15, app.colour(ColourRole::Text), blanks);
     }
 }

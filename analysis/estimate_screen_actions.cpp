@@ -8,6 +8,7 @@
 #include "analysis/evaluate_fit.h"
 #include "console/ask_key.h"
 #include "console/edit_file_name.h"
+#include "console/message_line.h"
 #include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
@@ -27,13 +28,9 @@ constexpr std::string_view ASK_QUIT_UNSAVED_HERE =
     "データが保存されていません。終了しますか (Y:実行 N:中止 S:保存後実行)?　N";
 constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38～3.402E+38 です ....";
 
-int16_t attr(int role) {
-    return app.colourAttr[static_cast<std::size_t>(role)];
-}
-
 EstimateStep startNew(const EstimateCommand& command) {
     std::string answer = "Y";
-    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, attr(5));
+    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, app.colour(ColourRole::Message));
     if (isAnswer(answer, 'Y')) {
         app.nextMode = command.mode;
         return EstimateStep::Leave;
@@ -53,9 +50,9 @@ EstimateStep escape() {
 }
 
 void editFileName() {
-    clearKeyBarLine();
+    clearMessageLine();
     Key ignored;
-    EditFileName(30, 1, attr(3), ignored);
+    EditFileName(30, 1, app.colour(ColourRole::FileName), ignored);
     ShowEditKeyBar();
 }
 
@@ -66,7 +63,7 @@ void chooseFormulas(EstimateSession& s) {
 }
 
 EstimateStep graphSettings(const EstimateSession& s) {
-    clearKeyBarLine();
+    clearMessageLine();
     if (s.services.graphSettingsDialog != nullptr) {
         s.services.graphSettingsDialog();
     } else {
@@ -122,7 +119,7 @@ void computeEstimates(EstimateSession& s) {
     if (typed.overflow) {
         trapError(DosError::Overflow);
         clock_disable();
-        ShowError(RANGE_MESSAGE, attr(5));
+        ShowError(RANGE_MESSAGE, app.colour(ColourRole::Message));
         ShowEditKeyBar();
         return;
     }
@@ -133,7 +130,7 @@ void computeEstimates(EstimateSession& s) {
     // The estimates print inside the estimate area, so that nothing they
     // write can reach the headings or the formulas.
     console_text_window(ESTIMATE_FIRST_LINE, lastEstimateLine(doc.seriesCount));
-    console_color(attr(0));
+    console_color(app.colour(ColourRole::Text));
     printReadX(s, typed.x);
     for (const char digit : s.active) {
         const int p = digit - '0';

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/estimate_screen_formula_choice.h"
+#include "console/message_line.h"
 #include "console/open_dialog_box.h"
 #include "console/restore_region.h"
 #include "console/sjis_text.h"
@@ -21,33 +22,24 @@ constexpr int LEFT = 33;
 constexpr int WIDTH = 33;
 constexpr int CHOICE_COL = 46;
 constexpr int ALLOWED_COL = 49;
-constexpr int REVERSE = 8;
 // The grid of the screen takes the dialog's colour while the dialog is open.
 constexpr int GRID_PALETTE_ENTRY = 9;
 
-int choiceRow(int index) {
-    return TOP + 1 + index;
+int fieldColour() {
+    return app.colour(ColourRole::DialogFace) + COLOUR_REVERSE;
 }
 
-void printField(int row, int column, const std::string& text) {
-    console_locate(row, column);
-    console_color(app.colourAttr[9] + REVERSE);
-    console_print(text);
+int choiceRow(int index) {
+    return TOP + 1 + index;
 }
 
 void drawChoices(const FormulaChoice& choice) {
     for (std::size_t i = 0; i < choice.lines.size(); ++i) {
         const SeriesChoice& line = choice.lines[i];
         const int row = choiceRow(static_cast<int>(i));
-        printField(row, CHOICE_COL, std::to_string(line.choice));
-        printField(row, ALLOWED_COL, line.allowed);
+        console_print_at(row, CHOICE_COL, fieldColour(), std::to_string(line.choice));
+        console_print_at(row, ALLOWED_COL, fieldColour(), line.allowed);
     }
-}
-
-void clearKeyBarLine() {
-    console_locate(25, 1);
-    console_color(1);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
 }
 
 ChoiceOutcome runChoice(FormulaChoice& choice) {
@@ -56,7 +48,8 @@ ChoiceOutcome runChoice(FormulaChoice& choice) {
         if (!choice.lines.empty()) console_locate(choiceRow(choice.current), CHOICE_COL, 1);
         const ChoiceStep step = stepFormulaChoice(choice, sjisUpperCase(key_wait()));
         if (step.shownDigit != 0)
-            printField(choiceRow(choice.current), CHOICE_COL, std::string(1, step.shownDigit));
+            console_print_at(choiceRow(choice.current), CHOICE_COL, fieldColour(),
+                             std::string(1, step.shownDigit));
         if (step.beep) beep();
         if (step.outcome != ChoiceOutcome::Going) return step.outcome;
     }
@@ -71,7 +64,7 @@ void FormulaDialog(std::string_view activeSeries) {
     SavedRegion saved(lineCount, WIDTH);
     OpenDialogBox(TOP, LEFT, lineCount, WIDTH, lines, saved);
     gfx_palette(GRID_PALETTE_ENTRY, app.paletteValues[0]);
-    clearKeyBarLine();
+    clearMessageLine();
     FormulaChoice choice = formulaChoiceOf(doc, activeSeries);
     drawChoices(choice);
     const ChoiceOutcome outcome = runChoice(choice);

@@ -13,23 +13,12 @@
 
 namespace {
 
-constexpr int REVERSE = 8;
 constexpr int GRID_COLOUR = 9;
 constexpr int HEADING_LINE = 3;
 constexpr int FORMULA_NAME_LINE = 4;
 constexpr int FORMULA_TEXT_COLUMN = 5;
 constexpr int NAME_WIDTH = 12;
 constexpr int LAST_FORMULA_LINE = 23;
-
-int attr(int role) {
-    return app.colourAttr[static_cast<std::size_t>(role)];
-}
-
-void printAt(int row, int column, int colour, std::string_view text) {
-    console_locate(row, column);
-    console_color(colour);
-    console_print(text);
-}
 
 int seriesOf(char digit) {
     return digit - '0';
@@ -45,13 +34,14 @@ void drawGrid() {
 }
 
 void drawHeadings() {
-    printAt(HEADING_LINE, 1, attr(8) + REVERSE, "  X＼Y  ");
-    printAt(HEADING_LINE, 9, attr(12) + REVERSE, std::string(72, ' '));
+    console_print_at(HEADING_LINE, 1, app.colour(ColourRole::Heading) + COLOUR_REVERSE, "  X＼Y  ");
+    console_print_at(HEADING_LINE, 9, app.colour(ColourRole::WideDialogShadow) + COLOUR_REVERSE,
+                     std::string(72, ' '));
     for (int p = 1; p <= doc.seriesCount; ++p) {
-        printAt(HEADING_LINE, estimateColumn(p), attr(8) + REVERSE,
-                FitText(logicalName(p).view(), NAME_WIDTH));
+        console_print_at(HEADING_LINE, estimateColumn(p), app.colour(ColourRole::Heading) + COLOUR_REVERSE,
+                         FitText(logicalName(p).view(), NAME_WIDTH));
     }
-    printAt(FORMULA_NAME_LINE, 1, attr(2), "(回帰式)");
+    console_print_at(FORMULA_NAME_LINE, 1, app.colour(ColourRole::Label), "(回帰式)");
 }
 
 }  // namespace
@@ -72,19 +62,23 @@ void drawFormulaArea(EstimateSession& session) {
     for (const char digit : session.active) {
         const int p = seriesOf(digit);
         const int k = doc.bestFormula[p];
-        printAt(FORMULA_NAME_LINE, formulaNameColumn(p), attr(2), formulaName(k));
-        printAt(formulaLine(doc.seriesCount, p), FORMULA_TEXT_COLUMN, attr(2), FormulaText(0, p, k));
+        console_print_at(FORMULA_NAME_LINE, formulaNameColumn(p), app.colour(ColourRole::Label),
+                         formulaName(k));
+        console_print_at(formulaLine(doc.seriesCount, p), FORMULA_TEXT_COLUMN, app.colour(ColourRole::Label),
+                         FormulaText(0, p, k));
     }
     session.inputLine = ESTIMATE_FIRST_LINE;
 }
 
 void printEstimate(const EstimateSession& session, int p, const std::string& text) {
-    printAt(session.inputLine, estimateColumn(p), attr(0), estimateTextOnLine(text, p));
+    console_print_at(session.inputLine, estimateColumn(p), app.colour(ColourRole::Text),
+                     estimateTextOnLine(text, p));
 }
 
 void printReadX(const EstimateSession& session, float x) {
     if (x != 0.0f) return;
-    printAt(session.inputLine, 1, attr(0), "0" + std::string(ESTIMATE_X_WIDTH - 1, ' '));
+    console_print_at(session.inputLine, 1, app.colour(ColourRole::Text),
+                     "0" + std::string(ESTIMATE_X_WIDTH - 1, ' '));
 }
 
 void advanceInputLine(EstimateSession& session) {

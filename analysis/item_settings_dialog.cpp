@@ -5,6 +5,7 @@
 
 #include "analysis/item_settings_dialog_state.h"
 #include "console/edit_field.h"
+#include "console/message_line.h"
 #include "console/open_dialog_box.h"
 #include "console/restore_region.h"
 #include "console/sjis_text.h"
@@ -27,7 +28,6 @@ constexpr int FIRST_ITEM_ROW = 15;
 constexpr int DIGIT_COL = 54;
 constexpr int NAME_COL = 57;
 constexpr int NAME_WIDTH = 12;
-constexpr int REVERSE = 8;
 constexpr int DIALOG_PALETTE_ENTRY = 9;
 
 enum class Field { Count, Name, Digit };
@@ -43,13 +43,7 @@ struct Dialog {
 };
 
 int fieldColour() {
-    return app.colourAttr[9] + REVERSE;
-}
-
-void printAt(int row, int column, std::string_view text) {
-    console_locate(row, column);
-    console_color(fieldColour());
-    console_print(text);
+    return app.colour(ColourRole::DialogFace) + COLOUR_REVERSE;
 }
 
 std::string digitText(int digit) {
@@ -62,17 +56,17 @@ int itemRow(int i) {
 
 void drawItemFields(const Dialog& d, int i) {
     const int column = d.settings.order[i];
-    printAt(itemRow(i), DIGIT_COL, digitText(column));
-    printAt(itemRow(i), NAME_COL, d.settings.names[column].view());
+    console_print_at(itemRow(i), DIGIT_COL, fieldColour(), digitText(column));
+    console_print_at(itemRow(i), NAME_COL, fieldColour(), d.settings.names[column].view());
 }
 
 void drawFields(const Dialog& d) {
-    printAt(COUNT_ROW, COUNT_COL, digitText(d.settings.count));
+    console_print_at(COUNT_ROW, COUNT_COL, fieldColour(), digitText(d.settings.count));
     for (int i = 0; i < STORAGE_COLUMNS; ++i) {
         if (i <= d.settings.count) {
             drawItemFields(d, i);
         } else {
-            printAt(itemRow(i), LEFT, itemSettingsBlankLine());
+            console_print_at(itemRow(i), LEFT, fieldColour(), itemSettingsBlankLine());
         }
     }
 }
@@ -91,12 +85,13 @@ int digitOf(const Key& key, char lowest, char highest) {
 }
 
 void setCount(Dialog& d, int count) {
-    printAt(COUNT_ROW, COUNT_COL, digitText(count));
+    console_print_at(COUNT_ROW, COUNT_COL, fieldColour(), digitText(count));
     for (int i = d.settings.count + 1; i <= count; ++i) {
-        printAt(itemRow(i), LEFT, itemSettingsItemLine(i));
+        console_print_at(itemRow(i), LEFT, fieldColour(), itemSettingsItemLine(i));
         drawItemFields(d, i);
     }
-    for (int i = count + 1; i <= d.settings.count; ++i) printAt(itemRow(i), LEFT, itemSettingsBlankLine());
+    for (int i = count + 1; i <= d.settings.count; ++i)
+        console_print_at(itemRow(i), LEFT, fieldColour(), itemSettingsBlankLine());
     d.settings.count = count;
 }
 
@@ -138,7 +133,7 @@ void nameField(Dialog& d) {
     console_locate(itemRow(d.item), NAME_COL);
     Key key;
     name = EditField(name.view(), NAME_WIDTH, key, app.fepAutoControl, d.insertMode,
-                     static_cast<int16_t>(fieldColour()), app.colourAttr[1]);
+                     static_cast<int16_t>(fieldColour()), app.colour(ColourRole::TitleLine));
     if (isKey(key, KeyNumber::F1)) {
         d.outcome = Outcome::Accepted;
     } else if (key == "\x1b") {
@@ -150,14 +145,14 @@ void nameField(Dialog& d) {
 
 void typeDigit(Dialog& d, int column) {
     const int i = d.item;
-    printAt(itemRow(i), DIGIT_COL, digitText(column));
+    console_print_at(itemRow(i), DIGIT_COL, fieldColour(), digitText(column));
     const int j = exchangeItemColumn(d.settings, i, column);
     d.locked = j < 0;
     if (d.locked) {
         beep();
         return;
     }
-    printAt(itemRow(i), NAME_COL, d.settings.names[d.settings.order[i]].view());
+    console_print_at(itemRow(i), NAME_COL, fieldColour(), d.settings.names[d.settings.order[i]].view());
     drawItemFields(d, j);
 }
 
@@ -189,9 +184,7 @@ void ItemSettingsDialog() {
     gfx_palette(DIALOG_PALETTE_ENTRY, app.paletteValues[0]);
     SavedRegion saved(LINES, WIDTH);
     OpenDialogBox(TOP, LEFT, LINES, WIDTH, itemSettingsBoxText(), saved);
-    console_locate(25, 1);
-    console_color(1);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
+    clearMessageLine();
     Dialog d;
     d.settings = itemSettingsOf(doc);
     drawFields(d);

@@ -19,20 +19,9 @@
 namespace {
 
 constexpr int FRAME_COLOUR = 9;
-constexpr int REVERSE = 8;
 constexpr int BAND_COLUMN = 1;
 constexpr int LABEL_COLUMN = 5;
 constexpr int COLUMN_WIDTH = 9;
-
-void printAt(int row, int column, int colour, std::string_view text) {
-    console_locate(row, column);
-    console_color(colour);
-    console_print(text);
-}
-
-int attr(int role) {
-    return app.colourAttr[static_cast<std::size_t>(role)];
-}
 
 int seriesColumn(int p) {
     return COLUMN_WIDTH * p + 18;
@@ -54,12 +43,13 @@ void drawFrame() {
 }
 
 void drawLabels() {
-    printAt(3, 1, attr(8) + REVERSE, std::string(26, ' '));
-    printAt(3, 27, attr(12) + REVERSE, std::string(54, ' '));
+    console_print_at(3, 1, app.colour(ColourRole::Heading) + COLOUR_REVERSE, std::string(26, ' '));
+    console_print_at(3, 27, app.colour(ColourRole::WideDialogShadow) + COLOUR_REVERSE, std::string(54, ' '));
     const bool natural = app.naturalLog != 0;
     for (int line = RESULTS_FIRST_LINE; line <= RESULTS_LAST_LINE; ++line) {
-        printAt(line, BAND_COLUMN, attr(8) + REVERSE, resultsBand(line));
-        printAt(line, LABEL_COLUMN, attr(2), resultsLabel(line, natural));
+        console_print_at(line, BAND_COLUMN, app.colour(ColourRole::Heading) + COLOUR_REVERSE,
+                         resultsBand(line));
+        console_print_at(line, LABEL_COLUMN, app.colour(ColourRole::Label), resultsLabel(line, natural));
     }
 }
 
@@ -67,7 +57,7 @@ void drawLabels() {
 // trap of the screen would leave it out.
 void printValue(int line, int column, double value) {
     if (!std::isfinite(value)) return;
-    printAt(line, column, attr(0), FormatScientific(value));
+    console_print_at(line, column, app.colour(ColourRole::Text), FormatScientific(value));
 }
 
 // The block of formula k starts on line 3k + 1 and at y = 48k.
@@ -83,13 +73,16 @@ void drawFormula(int p, int k, int column) {
     printValue(3 * k + 1, column, shown.a);
     printValue(3 * k + 2, column, shown.b);
     const int rLine = k == 5 ? 19 : 3 * k + 3;
-    const int rColour = doc.bestFormula[p] == k ? attr(2) : attr(0);
-    if (std::isfinite(doc.corrR[k][p])) printAt(rLine, column, rColour, correlationText(doc.corrR[k][p]));
+    const int rColour =
+        doc.bestFormula[p] == k ? app.colour(ColourRole::Label) : app.colour(ColourRole::Text);
+    if (std::isfinite(doc.corrR[k][p]))
+        console_print_at(rLine, column, rColour, correlationText(doc.corrR[k][p]));
 }
 
 void drawSeries(int p) {
     const int column = seriesColumn(p);
-    printAt(3, column, attr(8) + REVERSE, FitText(logicalName(p).view(), COLUMN_WIDTH));
+    console_print_at(3, column, app.colour(ColourRole::Heading) + COLOUR_REVERSE,
+                     FitText(logicalName(p).view(), COLUMN_WIDTH));
     if (doc.pointCount[p] == 0) return;
     for (int k = 1; k <= FORMULA_COUNT; ++k) drawFormula(p, k, column);
     // C belongs to the quadratic's block: a crossed-out fit has no C to show.

@@ -9,6 +9,6 @@
 
 void runCalculation() {
     std::string message = "計  算  中";
-    ShowBusy(message, app.colourAttr[4]);
+    ShowBusy(message, app.colour(ColourRole::Busy));
     calculateOwed(doc, app);
 }

@@ -38,15 +38,11 @@ int lastCharColumn(std::string_view prompt) {
 }  // namespace
 
 void AskKey(std::string_view prompt, std::string& answer, int16_t colour) {
-    console_locate(MESSAGE_LINE_ROW, 1);
-    console_color(colour + 8);
-    console_print(centredMessageLine(prompt));
+    console_print_at(MESSAGE_LINE_ROW, 1, colour + COLOUR_REVERSE, centredMessageLine(prompt));
     console_locate(MESSAGE_LINE_ROW, lastCharColumn(prompt), 1, 0, 15);
     beep();
     answer = sjisUpperCase(key_wait());
-    console_locate(MESSAGE_LINE_ROW, 1);
-    console_color(1);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
+    clearMessageLine();
 }
 
 bool isAnswer(std::string_view answer, char letter) {

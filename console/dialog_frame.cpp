@@ -1,6 +1,8 @@
 #include "console/dialog_frame.h"
 
 #include "console/fit_text.h"
+#include "document/model/app_state.h"
+#include "platform/text_screen.h"
 
 std::string repeatText(std::string_view piece, int count) {
     std::string out;
@@ -27,13 +29,15 @@ std::string framedText(std::string_view side, std::string_view text, int width_c
     return row;
 }
 
-DialogColours dialogColours(int lines, int width_cols, const std::array<int16_t, 16>& colour_attr) {
+DialogColours dialogColours(int lines, int width_cols, const AppState& state) {
     DialogColours colours;
     const bool figure_format = lines == 12 && width_cols == 54;
-    colours.face = figure_format ? colour_attr[11] : colour_attr[9];
-    colours.shadow = figure_format ? colour_attr[12] : colour_attr[10];
+    colours.face = state.colour(figure_format ? ColourRole::WideDialogFace : ColourRole::DialogFace);
+    colours.shadow = state.colour(figure_format ? ColourRole::WideDialogShadow : ColourRole::DialogShadow);
     // The figure format dialog's first row lies on the dialog beneath it, so
     // it is cleared in that dialog's face colour instead of black.
-    colours.first_row_clear = (figure_format && colours.face == colour_attr[11]) ? colour_attr[9] + 8 : 0;
+    colours.first_row_clear = (figure_format && colours.face == state.colour(ColourRole::WideDialogFace))
+                                  ? state.colour(ColourRole::DialogFace) + COLOUR_REVERSE
+                                  : 0;
     return colours;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/model/app_state.h"
+
 namespace frame {
 inline constexpr std::string_view HORIZONTAL = "─";
 inline constexpr std::string_view VERTICAL = "│";
@@ -51,4 +53,4 @@ struct DialogColours {
 
 // The figure format dialog (12 lines by 54 columns) opens over the graph
 // settings dialog and has a colour pair of its own.
-DialogColours dialogColours(int lines, int width_cols, const std::array<int16_t, 16>& colour_attr);
+DialogColours dialogColours(int lines, int width_cols, const AppState& state);

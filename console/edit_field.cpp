@@ -35,9 +35,7 @@ void showIndicator(const Field& field) {
     std::string_view indicator;
     // One-column fields hold a single choice character and show no indicator.
     if (field.width > 1) indicator = inInsertMode(field) ? "<挿入> " : "<上書> ";
-    console_locate(INDICATOR_ROW, INDICATOR_COL);
-    console_color(field.indicatorColour);
-    console_print(indicator);
+    console_print_at(INDICATOR_ROW, INDICATOR_COL, field.indicatorColour, indicator);
 }
 
 // The screen is the authority on where two-byte characters lie, because the
@@ -146,9 +144,7 @@ void leaveField(const Field& field, int16_t colour) {
     console_locate(field.row, field.col, 0);
     console_color(colour);
     console_print(field.text);
-    console_locate(INDICATOR_ROW, INDICATOR_COL);
-    console_color(field.indicatorColour);
-    console_print(INDICATOR_CLEAR);
+    console_print_at(INDICATOR_ROW, INDICATOR_COL, field.indicatorColour, INDICATOR_CLEAR);
     console_locate(field.row, field.col, 0);
     FepControl("OFF");
 }
@@ -156,7 +152,7 @@ void leaveField(const Field& field, int16_t colour) {
 }  // namespace
 
 int editColour(int colour) {
-    return colour < 8 ? colour + 8 : colour - 8;
+    return colour < COLOUR_REVERSE ? colour + COLOUR_REVERSE : colour - COLOUR_REVERSE;
 }
 
 std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_t fepOn, int16_t& insertMode,

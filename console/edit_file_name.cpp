@@ -20,18 +20,17 @@ void EditFileName(int column, int row, int16_t colour, Key& exitKey) {
     int16_t insertMode = OVERWRITE_MODE;
     while (true) {
         console_locate(row, column);
-        name = EditField(name, BASE_NAME_BYTES, exitKey, 0, insertMode, colour, app.colourAttr[1]);
+        name = EditField(name, BASE_NAME_BYTES, exitKey, 0, insertMode, colour,
+                         app.colour(ColourRole::TitleLine));
         if (name.empty()) {
             beep();
             beep();
         } else if (hasForbiddenFileNameChar(name)) {
-            ShowError(fileNameErrorText(), app.colourAttr[5]);
+            ShowError(fileNameErrorText(), app.colour(ColourRole::Message));
         } else {
             break;
         }
     }
     app.fileName = FitText(sjisUpperCase(name), BASE_NAME_BYTES) + ".QD3";
-    console_locate(row, column);
-    console_color(colour);
-    console_print(app.fileName.view());
+    console_print_at(row, column, colour, app.fileName.view());
 }

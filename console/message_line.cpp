@@ -22,3 +22,7 @@ std::string centredMessageLine(std::string_view text) {
     line.append(text);
     return FitText(line, CONSOLE_COLUMNS);
 }
+
+void clearMessageLine(int colour) {
+    console_print_at(MESSAGE_LINE_ROW, 1, colour, std::string(CONSOLE_COLUMNS, ' '));
+}

@@ -12,3 +12,6 @@ constexpr int MESSAGE_LINE_ROW = 25;
 int messageStartColumn(int length_bytes);
 // The full 80-column line with text centred in it and spaces around.
 std::string centredMessageLine(std::string_view text);
+
+// Line 25 as 80 spaces in colour, the ground of every message and key bar.
+void clearMessageLine(int colour = 1);

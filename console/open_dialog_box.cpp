@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int REVERSE = 8;
-
 void saveRegion(int top, int left, SavedRegion& saved) {
     for (int i = 0; i <= saved.rowBound(); ++i) {
         for (int j = 0; j <= saved.colBound(); ++j) {
@@ -18,9 +16,7 @@ void saveRegion(int top, int left, SavedRegion& saved) {
 }
 
 void writeSpaceAt(int row, int col, int colour) {
-    console_locate(row, col);
-    console_color(colour);
-    console_print(" ");
+    console_print_at(row, col, colour, " ");
 }
 
 // A two-byte character cut by an edge of the region is removed whole; its
@@ -30,19 +26,17 @@ void clearRow(int top, int left, int i, const SavedRegion& saved, int colour) {
     const SavedCell& last = saved.at(i, saved.colBound());
     if (first.code < 0) writeSpaceAt(top + i, left - 1, first.colour);
     if (last.code > 255) writeSpaceAt(top + i, left + saved.colBound() + 1, last.colour);
-    console_locate(top + i, left);
-    console_color(colour);
-    console_print(std::string(static_cast<size_t>(saved.colBound() + 1), ' '));
+    console_print_at(top + i, left, colour, std::string(static_cast<size_t>(saved.colBound() + 1), ' '));
 }
 
 void drawDialog(int top, int left, int lines, int width, std::span<const std::string> boxText,
                 const DialogColours& colours) {
     for (int k = 1; k <= lines; ++k) {
         console_locate(top + k - 1, left);
-        console_color(colours.face + REVERSE);
+        console_color(colours.face + COLOUR_REVERSE);
         if (static_cast<size_t>(k) <= boxText.size()) console_print(boxText[static_cast<size_t>(k - 1)]);
         if (k > 1) {
-            console_color(colours.shadow + REVERSE);
+            console_color(colours.shadow + COLOUR_REVERSE);
             console_print(" ");
         }
     }
@@ -64,6 +58,5 @@ void openDialogBoxColoured(int top, int left, int lines, int width, std::span<co
 
 void OpenDialogBox(int top, int left, int lines, int width, std::span<const std::string> boxText,
                    SavedRegion& saved) {
-    openDialogBoxColoured(top, left, lines, width, boxText, saved,
-                          dialogColours(lines, width, app.colourAttr));
+    openDialogBoxColoured(top, left, lines, width, boxText, saved, dialogColours(lines, width, app));
 }

@@ -3,13 +3,9 @@
 #include "console/message_line.h"
 #include "platform/text_screen.h"
 
-namespace {
-constexpr int BLINK = 16;
-}
-
 void ShowBusy(std::string& message, int16_t colour) {
     message = "---  " + message + "  ---";
     console_locate(MESSAGE_LINE_ROW, 1, 0);
-    console_color(colour + BLINK);
+    console_color(colour + COLOUR_BLINK);
     console_print(centredMessageLine(message));
 }

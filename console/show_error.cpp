@@ -13,13 +13,11 @@ constexpr int ERROR_SHOWN_SECONDS = 2;
 
 void ShowError(std::string_view message, int16_t colour) {
     console_locate(MESSAGE_LINE_ROW, 1, 0);
-    console_color(colour + 8);
+    console_color(colour + COLOUR_REVERSE);
     console_print(centredMessageLine(message));
     beep();
     beep();
     sleep_seconds(ERROR_SHOWN_SECONDS);
     key_poll();
-    console_locate(MESSAGE_LINE_ROW, 1, 0);
-    console_color(0);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
+    clearMessageLine(0);
 }

@@ -27,7 +27,7 @@ DataFileKind kindOf(const std::string& header) {
 
 bool fail(DosError error, std::string_view message) {
     trapError(error);
-    ShowError(message, app.colourAttr[5]);
+    ShowError(message, app.colour(ColourRole::Message));
     return false;
 }
 
@@ -124,7 +124,7 @@ bool readDataFile(const std::string& path) {
         }
     }
     std::string busy = "読 込 中";
-    ShowBusy(busy, app.colourAttr[5]);
+    ShowBusy(busy, app.colour(ColourRole::Message));
 
     // The body is read into a copy, so that a file that breaks off leaves
     // the open document whole; what the file does not hold keeps its value.

@@ -24,14 +24,14 @@ std::string deleteErrorMessage(DosError error) {
 
 void deleteHighlightedFile(BrowserSession& session) {
     std::string answer;
-    AskKey(DELETE_QUESTION, answer, app.colourAttr[5]);
+    AskKey(DELETE_QUESTION, answer, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     const int index = highlightedItem(session).index;
     buildCurrentPath();
     clearError();
     trapError(file_delete(app.currentPath + diskName(fileListing.fileEntries[index].name.view())));
     if (errorRaised()) {
-        ShowError(deleteErrorMessage(static_cast<DosError>(app.errorCode)), app.colourAttr[5]);
+        ShowError(deleteErrorMessage(static_cast<DosError>(app.errorCode)), app.colour(ColourRole::Message));
         return;
     }
     removeFileEntry(fileListing, index);

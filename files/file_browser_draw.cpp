@@ -5,6 +5,7 @@
 
 #include "console/edit_field.h"
 #include "console/fit_text.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_layout.h"
 #include "files/file_browser_list.h"
@@ -45,27 +46,27 @@ void drawListFrame() {
 }
 
 void drawFieldRow(int row, std::string_view label, int width) {
-    writeAt(row, 1, labelColour(), label);
-    writeAt(row, FIELD_COLUMN + width, labelColour(), "]");
+    console_print_at(row, 1, labelColour(), label);
+    console_print_at(row, FIELD_COLUMN + width, labelColour(), "]");
 }
 
 void drawScrollMark(const ScrollMark& mark) {
-    if (mark.shown) writeAt(mark.row, mark.column, fieldColour(), std::string(1, mark.mark));
+    if (mark.shown) console_print_at(mark.row, mark.column, fieldColour(), std::string(1, mark.mark));
 }
 
 }  // namespace
 
 int16_t labelColour() {
-    return app.colourAttr[2];
+    return app.colour(ColourRole::Label);
 }
 int16_t fieldColour() {
-    return app.colourAttr[13];
+    return app.colour(ColourRole::BrowserField);
 }
 int16_t driveColour() {
-    return app.colourAttr[14];
+    return app.colour(ColourRole::BrowserDrive);
 }
 int16_t fileColour() {
-    return app.colourAttr[0];
+    return app.colour(ColourRole::Text);
 }
 
 void drawFileScreen(int16_t mode) {
@@ -82,27 +83,23 @@ void drawFileScreen(int16_t mode) {
 
 void drawPathField() {
     buildCurrentPath();
-    writeAt(PATH_ROW, FIELD_COLUMN, fieldColour(),
-            FitText(app.currentPath + app.fileMask.trimmed(), PATH_FIELD_WIDTH));
+    console_print_at(PATH_ROW, FIELD_COLUMN, fieldColour(),
+                     FitText(app.currentPath + app.fileMask.trimmed(), PATH_FIELD_WIDTH));
 }
 
 void drawFileField(const std::string& text) {
-    writeAt(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(text, FILE_FIELD_WIDTH));
+    console_print_at(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(text, FILE_FIELD_WIDTH));
 }
 
 void drawListStatus() {
-    writeAt(1, STATUS_COLUMN, app.colourAttr[1],
-            listStatusText(fileListing.fileCount(), fileListing.freeBytes));
+    console_print_at(1, STATUS_COLUMN, app.colour(ColourRole::TitleLine),
+                     listStatusText(fileListing.fileCount(), fileListing.freeBytes));
 }
 
 void clearListRows() {
     for (int row = LIST_TOP_ROW; row <= LIST_BOTTOM_ROW; ++row) {
-        writeAt(row, 1, fileColour(), std::string(CONSOLE_COLUMNS, ' '));
+        console_print_at(row, 1, fileColour(), std::string(CONSOLE_COLUMNS, ' '));
     }
-}
-
-void clearMessageLine() {
-    writeAt(KEY_BAR_ROW, 1, 0, std::string(CONSOLE_COLUMNS, ' '));
 }
 
 void drawListItem(const ListView& view, int item, bool highlighted) {
@@ -110,8 +107,8 @@ void drawListItem(const ListView& view, int item, bool highlighted) {
     const ListItem listed = listItem(fileListing, app.lastDrive, app.listSortByDate != 0, item);
     if (!place.visible || listed.kind == ItemKind::None) return;
     const int colour = listed.kind == ItemKind::File ? fileColour() : driveColour();
-    writeAt(place.row, place.column, highlighted ? editColour(colour) : colour,
-            itemText(fileListing, listed, view.columns));
+    console_print_at(place.row, place.column, highlighted ? editColour(colour) : colour,
+                     itemText(fileListing, listed, view.columns));
 }
 
 void drawFileList(ListView& view) {
@@ -127,8 +124,9 @@ void drawFileList(ListView& view) {
 }
 
 void drawBrowserKeyMenu() {
-    clearKeyBarLine();
+    clearMessageLine();
     for (const MenuLabel& label : KEY_MENU)
-        writeAt(KEY_BAR_ROW, label.column, app.colourAttr[6] + REVERSE, label.text);
+        console_print_at(KEY_BAR_ROW, label.column, app.colour(ColourRole::KeyBar) + COLOUR_REVERSE,
+                         label.text);
     console_locate(KEEP, KEEP, 0);
 }

@@ -26,7 +26,6 @@ void drawListStatus();
 void drawFileList(ListView& view);
 void drawListItem(const ListView& view, int item, bool highlighted);
 void clearListRows();
-void clearMessageLine();
 // Reads the graph titles of the data files of the listing once per listing.
 void loadTitles();
 

@@ -25,7 +25,8 @@ std::optional<std::string> editPathField(const std::string& oldText) {
     for (;;) {
         console_locate(PATH_ROW, FIELD_COLUMN);
         Key exitKey;
-        text = EditField(text, PATH_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(), app.colourAttr[1]);
+        text = EditField(text, PATH_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(),
+                         app.colour(ColourRole::TitleLine));
         if (exitKey == "\x1b") {
             drawPathField();
             return std::nullopt;

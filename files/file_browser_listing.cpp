@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "console/ask_key.h"
+#include "console/message_line.h"
 #include "console/show_busy.h"
 #include "console/show_error.h"
 #include "document/model/app_state.h"
@@ -26,7 +27,7 @@ DosError enterDirectory(const std::string& dir) {
         beep();
         beep();
         std::string answer;
-        AskKey(NOT_READY_QUESTION, answer, app.colourAttr[5]);
+        AskKey(NOT_READY_QUESTION, answer, app.colour(ColourRole::Message));
         if (isAnswer(answer, 'Q')) return error;
     }
 }
@@ -71,7 +72,7 @@ bool listDirectory(std::string_view filter, const std::string& previousPath, Lis
     if (error != DosError::None) {
         trapError(error);
         if (const std::string message = listErrorMessage(error); !message.empty()) {
-            ShowError(message, app.colourAttr[5]);
+            ShowError(message, app.colour(ColourRole::Message));
         }
         restorePath(previousPath);
         drawPathField();
@@ -79,10 +80,10 @@ bool listDirectory(std::string_view filter, const std::string& previousPath, Lis
         return false;
     }
     std::string busy = "読 込 中";
-    ShowBusy(busy, app.colourAttr[4]);
+    ShowBusy(busy, app.colour(ColourRole::Busy));
     fileListing = buildListing(entries, filter, app.dataDir.trimmed() == "\\");
     fileListing.freeBytes = freeSpace();
-    clearMessageLine();
+    clearMessageLine(0);
     drawListStatus();
     drawPathField();
     drawFileList(view);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "console/fit_text.h"
+#include "console/message_line.h"
 #include "console/show_busy.h"
 #include "console/show_error.h"
 #include "document/model/app_state.h"
@@ -40,15 +41,15 @@ DosError printLines() {
 void printFileList() {
     loadTitles();
     std::string busy = "印  刷  中";
-    ShowBusy(busy, app.colourAttr[4]);
+    ShowBusy(busy, app.colour(ColourRole::Busy));
     printer_job_begin();
     printer_set_width(LINE_WIDTH);
     const DosError printError = printLines();
     const DosError endError = printer_job_end();
-    clearMessageLine();
+    clearMessageLine(0);
     // A printer that cannot be reached is reported as the driver missing,
     // as on the machine; the list itself stays as it is.
     if (printError != DosError::None || endError != DosError::None) {
-        ShowError(NO_PRINTER_MESSAGE, app.colourAttr[5]);
+        ShowError(NO_PRINTER_MESSAGE, app.colour(ColourRole::Message));
     }
 }

@@ -40,7 +40,7 @@ bool tryName(int index, const std::string& typed, const Key& exitKey) {
         case RenameVerdict::Unchanged:
             return true;
         case RenameVerdict::NameTaken:
-            ShowError(NAME_TAKEN_MESSAGE, app.colourAttr[5]);
+            ShowError(NAME_TAKEN_MESSAGE, app.colour(ColourRole::Message));
             return false;
         case RenameVerdict::Rename:
             if (renameOnDisk(entry, check.newName)) {
@@ -49,7 +49,7 @@ bool tryName(int index, const std::string& typed, const Key& exitKey) {
             }
             [[fallthrough]];
         case RenameVerdict::NoPoint:
-            ShowError(BAD_NAME_MESSAGE, app.colourAttr[5]);
+            ShowError(BAD_NAME_MESSAGE, app.colour(ColourRole::Message));
             return false;
     }
     return false;
@@ -75,14 +75,15 @@ RenameCheck checkNewName(std::string_view typed, const FileListing& listing, int
 
 void renameHighlightedFile(BrowserSession& session) {
     const int index = highlightedItem(session).index;
-    writeAt(FILE_ROW, PROMPT_COLUMN, labelColour(), PROMPT);
+    console_print_at(FILE_ROW, PROMPT_COLUMN, labelColour(), PROMPT);
     std::string text = fileListing.fileEntries[index].name.str();
     int16_t insertMode = OVERWRITE_MODE;
     for (bool done = false; !done;) {
         console_locate(FILE_ROW, NAME_FIELD_COLUMN);
         Key exitKey;
-        text = EditField(text, NAME_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(), app.colourAttr[1]);
+        text = EditField(text, NAME_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(),
+                         app.colour(ColourRole::TitleLine));
         done = tryName(index, text, exitKey);
     }
-    writeAt(FILE_ROW, PROMPT_COLUMN, labelColour(), std::string(PROMPT.size(), ' '));
+    console_print_at(FILE_ROW, PROMPT_COLUMN, labelColour(), std::string(PROMPT.size(), ' '));
 }

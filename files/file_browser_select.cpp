@@ -55,7 +55,7 @@ void loadFile(BrowserSession& session, const FileListEntry& entry) {
 bool mayReplaceDocument(BrowserSession& session) {
     if (app.unsavedChanges == 0) return true;
     std::string answer;
-    AskKey(UNSAVED_QUESTION, answer, app.colourAttr[5]);
+    AskKey(UNSAVED_QUESTION, answer, app.colour(ColourRole::Message));
     if (isAnswer(answer, 'Y')) return true;
     return isAnswer(answer, 'S') && saveBeforeLoad(session);
 }
@@ -86,7 +86,7 @@ void selectItem(BrowserSession& session) {
 
 void askQuitBrowser(BrowserSession& session) {
     std::string answer;
-    AskKey(QUIT_QUESTION, answer, app.colourAttr[5]);
+    AskKey(QUIT_QUESTION, answer, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     app.fileName = session.startFileName;
     app.cancelled = -1;

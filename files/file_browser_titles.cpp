@@ -1,4 +1,5 @@
 #include "console/fit_text.h"
+#include "console/message_line.h"
 #include "console/show_busy.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
@@ -35,7 +36,7 @@ void readTitle(FileListEntry& entry) {
 void loadTitles() {
     if (fileListing.titlesLoaded) return;
     std::string busy = "読 込 中";
-    ShowBusy(busy, app.colourAttr[4]);
+    ShowBusy(busy, app.colour(ColourRole::Busy));
     buildCurrentPath();
     for (FileListEntry& entry : fileListing.fileEntries) {
         if (isDataFileName(entry.name)) {
@@ -46,5 +47,5 @@ void loadTitles() {
     }
     clearError();
     fileListing.titlesLoaded = true;
-    clearMessageLine();
+    clearMessageLine(0);
 }

@@ -38,7 +38,7 @@ void start(SaveSession& session) {
 
 void askQuit(SaveSession& session) {
     std::string answer;
-    AskKey(QUIT_QUESTION, answer, app.colourAttr[5]);
+    AskKey(QUIT_QUESTION, answer, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     app.cancelled = -1;
     session.finished = true;
@@ -48,7 +48,7 @@ void askQuit(SaveSession& session) {
 // stays the document's name even when the save then fails or is given up.
 void save(SaveSession& session) {
     if (saveNameRefused(session.name)) {
-        ShowError(saveNameErrorText(), app.colourAttr[5]);
+        ShowError(saveNameErrorText(), app.colour(ColourRole::Message));
         return;
     }
     app.fileName = saveFileNameOf(session.name);
@@ -108,7 +108,7 @@ void runSaveScreen() {
         console_locate(FILE_ROW, FIELD_COLUMN);
         Key exitKey;
         session.name = EditField(session.name, SAVE_NAME_BYTES, exitKey, 0, session.insertMode, fieldColour(),
-                                 app.colourAttr[1]);
+                                 app.colour(ColourRole::TitleLine));
         act(session, saveCommand(exitKey));
     }
     finishSave(session);

@@ -34,7 +34,7 @@ DosError nameTaken(const std::string& path, bool& taken) {
 
 bool overwriteAgreed() {
     std::string answer;
-    AskKey(OVERWRITE_QUESTION, answer, app.colourAttr[5]);
+    AskKey(OVERWRITE_QUESTION, answer, app.colour(ColourRole::Message));
     return isAnswer(answer, 'Y');
 }
 
@@ -60,11 +60,11 @@ bool attemptSave() {
     if (!checkBeforeWriting(name)) return false;
     if (!errorRaised()) {
         std::string busy = "保 存 中";
-        ShowBusy(busy, app.colourAttr[5]);
+        ShowBusy(busy, app.colour(ColourRole::Message));
         trapError(saveDocumentFile(app.currentPath, name));
     }
     if (errorRaised()) {
-        ShowError(saveErrorMessage(app.errorCode), app.colourAttr[5]);
+        ShowError(saveErrorMessage(app.errorCode), app.colour(ColourRole::Message));
         return false;
     }
     app.unsavedChanges = 0;

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "console/fit_text.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_draw.h"
 #include "files/file_browser_layout.h"
@@ -37,12 +38,13 @@ constexpr int EXTENSION_COLUMN = FIELD_COLUMN + SAVE_NAME_BYTES;
 }  // namespace
 
 void drawSaveKeyBar() {
-    clearKeyBarLine();
+    clearMessageLine();
     for (const KeyLabel& label : KEY_LABELS)
-        writeAt(KEY_BAR_ROW, label.column, app.colourAttr[6] + REVERSE, label.text);
+        console_print_at(KEY_BAR_ROW, label.column, app.colour(ColourRole::KeyBar) + COLOUR_REVERSE,
+                         label.text);
 }
 
 void drawNameRow(const std::string& name) {
-    writeAt(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(name, SAVE_NAME_BYTES));
-    writeAt(FILE_ROW, EXTENSION_COLUMN, fieldColour(), DATA_FILE_EXTENSION);
+    console_print_at(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(name, SAVE_NAME_BYTES));
+    console_print_at(FILE_ROW, EXTENSION_COLUMN, fieldColour(), DATA_FILE_EXTENSION);
 }

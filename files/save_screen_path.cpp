@@ -34,12 +34,12 @@ std::string typedPath() {
 // A directory the user names for saving may be one still to be made.
 void offerNewDirectory(const PathParts& parts, const std::string& previousPath, ListView& view) {
     std::string answer;
-    AskKey(MAKE_DIRECTORY_QUESTION, answer, app.colourAttr[5]);
+    AskKey(MAKE_DIRECTORY_QUESTION, answer, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     clearError();
     trapError(dir_make(directoryToEnter(parts.drive + parts.dir)));
     if (errorRaised()) {
-        ShowError(makeDirectoryErrorMessage(app.errorCode), app.colourAttr[5]);
+        ShowError(makeDirectoryErrorMessage(app.errorCode), app.colour(ColourRole::Message));
         return;
     }
     app.dataDrive = parts.drive;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/message_line.h"
 #include "console/show_busy.h"
 #include "console/show_error.h"
 #include "document/load_conversion.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr std::string_view WORK_FILE_STEM = "@~Q";
 constexpr std::string_view LOAD_FILE_STEM = "@~T";
 
-void clearMessageLine() {
-    console_locate(25, 1, 0);
-    console_color(0);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
-}
-
 std::string failureMessage(DosError error) {
     switch (error) {
         case DosError::NotATextFile:
@@ -38,14 +33,14 @@ std::string failureMessage(DosError error) {
 
 void reportFailure(DosError error) {
     trapError(error);
-    ShowError(failureMessage(error), app.colourAttr[5]);
+    ShowError(failureMessage(error), app.colour(ColourRole::Message));
 }
 
 // A choice that cannot be carried out: the message says why, and the run
 // ends as failed, so that the caller neither loads nor lists anything.
 void refuse(std::string_view message, DosError error) {
     trapError(error);
-    ShowError(message, app.colourAttr[5]);
+    ShowError(message, app.colour(ColourRole::Message));
 }
 
 void refuseSameName() {
@@ -106,12 +101,13 @@ bool carryOut(const TextConversionRun& run, const ConversionChoices& choices, co
             refuseSameName();
             return false;
         }
-        if (e == DosError::BadFileName) ShowError("ファイル名が不適当です  .....", app.colourAttr[5]);
+        if (e == DosError::BadFileName)
+            ShowError("ファイル名が不適当です  .....", app.colour(ColourRole::Message));
         reportFailure(e);
         return false;
     }
     std::string busy = "変 換 中";
-    ShowBusy(busy, app.colourAttr[5]);
+    ShowBusy(busy, app.colour(ColourRole::Message));
     DosError e = writeOutput(run, choices, layout, out.handle());
     if (const DosError closed = out.close(); e == DosError::None) e = closed;
     if (e != DosError::None) {
@@ -136,7 +132,8 @@ TextConversionResult convertTextFile(const TextConversionRun& run) {
     app.cancelled = 0;
     clearError();
     buildCurrentPath();
-    clearMessageLine();
+    console_locate(KEEP, KEEP, 0);
+    clearMessageLine(0);
     TextConversionResult result;
     LineLayout layout;
     if (const DosError e = analyseTextFile(run.textPath, layout); e != DosError::None) {

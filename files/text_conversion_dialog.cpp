@@ -25,7 +25,6 @@ constexpr int CLEAR_ROW = 12;
 constexpr int X_ROW = 13;
 constexpr int COUNT_COL = 63;
 constexpr int COUNT_BYTES = 4;
-constexpr int REVERSE = 8;
 
 // The fields in the order the cursor walks them: the name, the clear flag,
 // then X and Y1 to Y6.
@@ -45,13 +44,7 @@ struct Dialog {
 };
 
 int16_t fieldColour() {
-    return static_cast<int16_t>(app.colourAttr[9] + REVERSE);
-}
-
-void printAt(int row, int column, std::string_view text) {
-    console_locate(row, column);
-    console_color(fieldColour());
-    console_print(text);
+    return static_cast<int16_t>(app.colour(ColourRole::DialogFace) + COLOUR_REVERSE);
 }
 
 std::string choiceLine(int column) {
@@ -69,13 +62,13 @@ bool isNext(const Key& key) {
 std::string editAt(Dialog& d, int row, std::string_view text, int width, Key& key) {
     console_locate(row, FIELD_COL);
     return EditField(text, static_cast<int16_t>(width), key, 0, d.insertMode, fieldColour(),
-                     app.colourAttr[1]);
+                     app.colour(ColourRole::TitleLine));
 }
 
 void nameField(Dialog& d) {
     Key key;
     d.choices.newName = sjisUpperCase(editAt(d, NAME_ROW, d.choices.newName, NEW_NAME_BYTES, key));
-    printAt(NAME_ROW, FIELD_COL, FitText(d.choices.newName, NEW_NAME_BYTES));
+    console_print_at(NAME_ROW, FIELD_COL, fieldColour(), FitText(d.choices.newName, NEW_NAME_BYTES));
     if (isKey(key, KeyNumber::F1)) {
         d.outcome = Outcome::Execute;
     } else if (key == "\x1b") {
@@ -144,12 +137,12 @@ SavedRegion textConversionRegion() {
 
 void OpenTextConversionDialog(const ConversionChoices& choices, int fieldCount, SavedRegion& saved) {
     OpenDialogBox(TOP, LEFT, LINES, WIDTH, textConversionBoxText(), saved);
-    printAt(NAME_ROW, FIELD_COL, FitText(choices.newName, NEW_NAME_BYTES));
-    printAt(CLEAR_ROW, FIELD_COL, FitText(choices.clearFlag, 1));
-    printAt(X_ROW, COUNT_COL, FitText(std::to_string(fieldCount), COUNT_BYTES));
+    console_print_at(NAME_ROW, FIELD_COL, fieldColour(), FitText(choices.newName, NEW_NAME_BYTES));
+    console_print_at(CLEAR_ROW, FIELD_COL, fieldColour(), FitText(choices.clearFlag, 1));
+    console_print_at(X_ROW, COUNT_COL, fieldColour(), FitText(std::to_string(fieldCount), COUNT_BYTES));
     for (int k = 0; k <= 6; ++k) {
-        printAt(X_ROW + k, FIELD_COL,
-                FitText(choices.columnChoice[static_cast<std::size_t>(k)], CHOICE_BYTES));
+        console_print_at(X_ROW + k, FIELD_COL, fieldColour(),
+                         FitText(choices.columnChoice[static_cast<std::size_t>(k)], CHOICE_BYTES));
     }
 }
 

@@ -21,12 +21,11 @@ constexpr int LINES = 12;
 constexpr int WIDTH = 54;
 constexpr int FIRST_ITEM_ROW = 14;
 constexpr int FIELD_COL = 17;
-constexpr int REVERSE = 8;
 
 enum class Outcome { Editing, Written, Discarded };
 
 int fieldColour() {
-    return app.colourAttr[11] + REVERSE;
+    return app.colour(ColourRole::WideDialogFace) + COLOUR_REVERSE;
 }
 
 int16_t fieldWidth(int item) {
@@ -38,9 +37,8 @@ std::string valueText(int16_t value) {
 }
 
 void showValue(int item, int16_t value) {
-    console_locate(FIRST_ITEM_ROW + item, FIELD_COL);
-    console_color(fieldColour());
-    console_print(FitText(valueText(value), fieldWidth(item)));
+    console_print_at(FIRST_ITEM_ROW + item, FIELD_COL, fieldColour(),
+                     FitText(valueText(value), fieldWidth(item)));
 }
 
 // The item after a key that ended a valid edit; the same item for a key
@@ -65,7 +63,7 @@ void editItem(Form& form) {
     Key exitKey;
     console_locate(FIRST_ITEM_ROW + form.item, FIELD_COL);
     form.text = EditField(form.text, fieldWidth(form.item), exitKey, 0, form.insertMode,
-                          static_cast<int16_t>(fieldColour()), app.colourAttr[1]);
+                          static_cast<int16_t>(fieldColour()), app.colour(ColourRole::TitleLine));
     const int value = typedItemValue(form.text);
     // A refused value keeps the field, whichever key ended it, and the user
     // sees what was typed so that it can be corrected.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/edit_file_name.h"
+#include "console/message_line.h"
 #include "console/open_dialog_box.h"
 #include "console/restore_region.h"
 #include "console/show_error.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int MESSAGE_ROW = 25;
 constexpr int FILE_NAME_ROW = 1;
 constexpr int FILE_NAME_COLUMN = 30;
 constexpr int TRIAL_CURVE_ENTRY = 4;
@@ -42,19 +42,13 @@ void showGraphAgain() {
     gfx_palette(TRIAL_CURVE_ENTRY, TRIAL_CURVE_GRB);
 }
 
-void blankMessageLine() {
-    console_locate(MESSAGE_ROW, 1, 0);
-    console_color(0);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
-}
-
 // True when the settings may be written; otherwise the user is shown the
 // fault and sent to the value that causes it.
 bool passChecks(GraphSettingsSession& s) {
     const SettingsFault fault = checkGraphSettings(s.settings, doc.sizeCode);
     showField(s.settings, FormCursor{COMMENT2_ROW, LEGEND_SLOT});
     if (fault.message.empty()) return true;
-    ShowError(fault.message, app.colourAttr[5]);
+    ShowError(fault.message, app.colour(ColourRole::Message));
     s.cursor = axisCursor(fault.axis, fault.value);
     return false;
 }
@@ -70,7 +64,7 @@ Outcome actOnKey(GraphSettingsSession& s, const Key& key) {
         FigureFormatDialog();
     } else if (is_special_key(key, KeyNumber::ShiftF1)) {
         Key ignored;
-        EditFileName(FILE_NAME_COLUMN, FILE_NAME_ROW, app.colourAttr[3], ignored);
+        EditFileName(FILE_NAME_COLUMN, FILE_NAME_ROW, app.colour(ColourRole::FileName), ignored);
     } else if (const std::optional<MoveKey> move = moveKeyOf(key)) {
         s.cursor = moveCursor(s.cursor, *move, s.settings.seriesCount);
     }
@@ -89,7 +83,8 @@ Outcome runForm(GraphSettingsSession& s) {
 }  // namespace
 
 void GraphSettingsDialog() {
-    blankMessageLine();
+    console_locate(KEEP, KEEP, 0);
+    clearMessageLine(0);
     app.cancelled = 0;
     GraphSettingsSession s;
     s.settings = graphSettingsOf(doc);

@@ -21,7 +21,7 @@ Key editOnce(GraphSettingsSession& s, std::string& text, int16_t fepOn) {
     Key exitKey;
     console_locate(c.row, fieldColumn(c));
     text = EditField(text, static_cast<int16_t>(fieldWidth(fieldKind(c))), exitKey, fepOn, s.insertMode,
-                     static_cast<int16_t>(graphSettingsFieldColour()), app.colourAttr[1]);
+                     static_cast<int16_t>(graphSettingsFieldColour()), app.colour(ColourRole::TitleLine));
     return exitKey;
 }
 

@@ -5,24 +5,12 @@
 #include "document/model/app_state.h"
 #include "platform/text_screen.h"
 
-namespace {
-
-constexpr int REVERSE = 8;
-
-void printAt(int row, int column, const std::string& text) {
-    console_locate(row, column);
-    console_color(graphSettingsFieldColour());
-    console_print(text);
-}
-
-}  // namespace
-
 int graphSettingsFieldColour() {
-    return app.colourAttr[9] + REVERSE;
+    return app.colour(ColourRole::DialogFace) + COLOUR_REVERSE;
 }
 
 void showField(const GraphSettings& s, FormCursor c) {
-    printAt(c.row, fieldColumn(c), fieldText(s, c));
+    console_print_at(c.row, fieldColumn(c), graphSettingsFieldColour(), fieldText(s, c));
 }
 
 void showAllFields(const GraphSettings& s) {
@@ -39,10 +27,11 @@ void showAllFields(const GraphSettings& s) {
 }
 
 void showHelp(const HelpLines& help) {
-    printAt(HELP1_ROW, HELP_COLUMN, help.first);
-    if (!help.second.empty()) printAt(HELP2_ROW, HELP_COLUMN, help.second);
+    console_print_at(HELP1_ROW, HELP_COLUMN, graphSettingsFieldColour(), help.first);
+    if (!help.second.empty())
+        console_print_at(HELP2_ROW, HELP_COLUMN, graphSettingsFieldColour(), help.second);
 }
 
 void blankSecondHelp() {
-    printAt(HELP2_ROW, HELP_COLUMN, std::string(HELP2_BLANK_WIDTH, ' '));
+    console_print_at(HELP2_ROW, HELP_COLUMN, graphSettingsFieldColour(), std::string(HELP2_BLANK_WIDTH, ' '));
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr size_t BUSY_COLOUR_ROLE = 4;
 constexpr size_t TEXT_PALETTE_ROLE = 6;  // palette value of colour 13
 
 void startDrawing() {
@@ -25,7 +24,7 @@ void startDrawing() {
     gfx_view_reset();
     console_clear(ClearKind::TextAndGraphics);
     std::string busy = "作  図  中";
-    ShowBusy(busy, app.colourAttr[BUSY_COLOUR_ROLE]);
+    ShowBusy(busy, app.colour(ColourRole::Busy));
 }
 
 void drawAxes(const Document& d, const PlotLayout& layout) {

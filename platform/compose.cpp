@@ -114,10 +114,10 @@ void compose_text_row(uint32_t* pixels, int row, bool blink_on, const CursorStat
         paint.x_dots = (col - 1) * CELL_WIDTH_DOTS;
         paint.y_dots = (row - 1) * height_dots;
         paint.width_dots = width_cells * CELL_WIDTH_DOTS;
-        paint.colour = TEXT_COLOURS[static_cast<size_t>(colour_code & 7)];
-        paint.reverse = (colour_code & 8) != 0;
+        paint.colour = TEXT_COLOURS[static_cast<size_t>(colour_code & COLOUR_MASK)];
+        paint.reverse = (colour_code & COLOUR_REVERSE) != 0;
         // Blinking text in its dark phase leaves its cell to the graphics.
-        const bool hidden = (colour_code & 16) != 0 && !blink_on;
+        const bool hidden = (colour_code & COLOUR_BLINK) != 0 && !blink_on;
         if (hidden) {
             paint.reverse = false;
         } else {

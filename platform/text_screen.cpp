@@ -183,6 +183,12 @@ void console_print(std::string_view text, bool line_end) {
     changed();
 }
 
+void console_print_at(int row, int col, int colour, std::string_view text) {
+    console_locate(row, col);
+    console_color(colour);
+    console_print(text);
+}
+
 void console_text_window(int top, int bottom) {
     if (top == -1 && bottom == -1) {
         top = 1;

@@ -11,6 +11,12 @@ constexpr int CONSOLE_MAX_LINES = 25;
 // An omitted argument of console_locate keeps its current value.
 constexpr int KEEP = -1000;
 
+// A colour code is one of the eight colours 0 to 7, to which these add
+// reverse video and blinking.
+constexpr int COLOUR_REVERSE = 8;
+constexpr int COLOUR_BLINK = 16;
+constexpr int COLOUR_MASK = 7;
+
 enum class CellHalf : uint8_t { Single, Lead, Trail };
 
 struct TextCell {
@@ -44,6 +50,9 @@ int console_current_color();
 // Writes at the cursor in the current colour; with line_end the cursor moves
 // to column 1 of the next line, scrolling inside the text window.
 void console_print(std::string_view text, bool line_end = false);
+// Writes text at row, col in colour; the cursor stays after the text and the
+// colour stays selected, as a locate, colour and print leave them.
+void console_print_at(int row, int col, int colour, std::string_view text);
 // (-1, -1) selects the whole screen.
 void console_text_window(int top, int bottom);
 int console_window_top();

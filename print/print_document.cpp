@@ -23,10 +23,6 @@ namespace {
 // text channel breaks none of them.
 constexpr int TEXT_CHANNEL_WIDTH_CHARS = 160;
 
-int16_t attr(int role) {
-    return app.colourAttr[static_cast<std::size_t>(role)];
-}
-
 void printCurrentScreen(const PrintSettings& printSettings, const PrinterCommandSet& commands) {
     switch (app.currentMode) {
         case ModeNew:
@@ -61,11 +57,11 @@ void PrintDocument(PrintSettings& printSettings) {
         // The settings dialog hid the graph's colours before this print; with
         // no hard copy to follow they would stay hidden over the graph.
         if (app.currentMode == ModeGraphSettings) restoreHardCopyColours();
-        ShowError("｢PRINT.SYS｣が登録されていません ....", attr(5));
+        ShowError("｢PRINT.SYS｣が登録されていません ....", app.colour(ColourRole::Message));
         return;
     }
     std::string busy = "印刷中([ESC]で中止)";
-    ShowBusy(busy, attr(4));
+    ShowBusy(busy, app.colour(ColourRole::Busy));
     printCurrentScreen(printSettings, commands);
     printRaw(commands.end);
     job.end();

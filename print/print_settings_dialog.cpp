@@ -53,9 +53,8 @@ void drawForm(const PrintForm& form) {
         console_print(form.comments[static_cast<size_t>(i)].view());
     }
     showSizeOptions(form);
-    console_locate(FILE_NAME_ROW, FIELD_COL);
-    console_color(printFieldColour());
-    console_print(app.fileName.view().substr(0, BASE_NAME_BYTES));
+    console_print_at(FILE_NAME_ROW, FIELD_COL, printFieldColour(),
+                     app.fileName.view().substr(0, BASE_NAME_BYTES));
 }
 
 void runFields(PrintForm& form) {

@@ -9,15 +9,8 @@
 
 namespace {
 
-constexpr int REVERSE = 8;
 const Key ESC_KEY = "\x1b";
 const Key ENTER_KEY = "\r";
-
-void printAt(int row, int column, std::string_view text) {
-    console_locate(row, column);
-    console_color(printFieldColour());
-    console_print(text);
-}
 
 // f･1, f･5 and ESC end the form from every field; true when key was one.
 bool leaves(PrintForm& form, const Key& key) {
@@ -58,15 +51,17 @@ int16_t fieldColourCode() {
 }  // namespace
 
 int printFieldColour() {
-    return app.colourAttr[9] + REVERSE;
+    return app.colour(ColourRole::DialogFace) + COLOUR_REVERSE;
 }
 
 void showDigit(const PrintForm& form, int field) {
-    printAt(FIRST_DIGIT_ROW + field - 1, FIELD_COL, std::string(1, form.choices.digit(field)));
+    console_print_at(FIRST_DIGIT_ROW + field - 1, FIELD_COL, printFieldColour(),
+                     std::string(1, form.choices.digit(field)));
 }
 
 void showSizeOptions(const PrintForm& form) {
-    printAt(SIZE_OPTION_ROW, SIZE_OPTION_COL, sizeOptionText(form.choices.digit(PRINTER_FIELD)));
+    console_print_at(SIZE_OPTION_ROW, SIZE_OPTION_COL, printFieldColour(),
+                     sizeOptionText(form.choices.digit(PRINTER_FIELD)));
 }
 
 void digitField(PrintForm& form) {
@@ -100,7 +95,7 @@ void commentField(PrintForm& form) {
     text67& comment = form.comments[static_cast<size_t>(form.row - FIRST_COMMENT_ROW)];
     console_locate(form.row, COMMENT_COL);
     comment = EditField(comment.view(), COMMENT_WIDTH, form.lastKey, app.fepAutoControl, form.insertMode,
-                        fieldColourCode(), app.colourAttr[1]);
+                        fieldColourCode(), app.colour(ColourRole::TitleLine));
     if (leaves(form, form.lastKey)) return;
     if (isDown(form.lastKey)) {
         if (form.row < LAST_COMMENT_ROW) ++form.row;

@@ -13,7 +13,7 @@ enum class OpenResult { Opened, Retry, GiveUp };
 
 bool userQuits(const char* prompt) {
     std::string answer;
-    AskKey(prompt, answer, app.colourAttr[5]);
+    AskKey(prompt, answer, app.colour(ColourRole::Message));
     return isAnswer(answer, 'Q');
 }
 

@@ -36,7 +36,7 @@ void takeOptionString(const std::string& raw, StartOptions& options, PrintSettin
     if (text == "-") return;
     const ParsedOptions parsed = parseOptionString(text, options);
     if (!parsed.valid) {
-        ShowError("起動オプションが不正です", app.colourAttr[5]);
+        ShowError("起動オプションが不正です", app.colour(ColourRole::Message));
         program_end(0);
     }
     applyStartOptions(options, printSettings);

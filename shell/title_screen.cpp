@@ -49,13 +49,13 @@ void drawTexts() {
     console_color(ITEM_COLOUR);
     console_print("Ver 1.05");
     for (int item = 1; item <= TITLE_MENU_ITEMS; ++item) {
-        writeAt(TITLE_MENU_ROW, titleMenuColumn(item), ITEM_COLOUR, MENU_TEXTS[item - 1]);
+        console_print_at(TITLE_MENU_ROW, titleMenuColumn(item), ITEM_COLOUR, MENU_TEXTS[item - 1]);
         drawMenuButton(item);
     }
 }
 
 void writeItem(int item, int colour) {
-    writeAt(TITLE_MENU_ROW, titleMenuColumn(item), colour, MENU_TEXTS[item - 1]);
+    console_print_at(TITLE_MENU_ROW, titleMenuColumn(item), colour, MENU_TEXTS[item - 1]);
 }
 
 bool isKey(const Key& key, KeyNumber number) {

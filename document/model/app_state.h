@@ -5,6 +5,7 @@
 // options and colours of the session.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,27 @@ inline constexpr int16_t RECALC_BEST = 2;
 inline constexpr int16_t RECALC_STATS = 4;
 inline constexpr int16_t RECALC_GRAPH = 8;
 inline constexpr int16_t RECALC_ALL = RECALC_FITS | RECALC_BEST | RECALC_STATS | RECALC_GRAPH;
+
+// The roles of the colour scheme's sixteen text colours; each role's number is
+// its place in `colourAttr`.
+enum class ColourRole : std::size_t {
+    Text = 0,       // the editing screens and lists
+    TitleLine = 1,  // also the field editor's indicator and dialog texts
+    Label = 2,      // labels of the results, the estimates and the file browser
+    FileName = 3,   // the file name on the title line
+    Busy = 4,
+    Message = 5,  // questions and error messages
+    KeyBar = 6,
+    KeyBarAccent = 7,
+    Heading = 8,  // headings of the data sheet, the results and the estimates
+    DialogFace = 9,
+    DialogShadow = 10,
+    WideDialogFace = 11,    // the dialog 12 lines high and 54 columns wide
+    WideDialogShadow = 12,  // also the heading ground of the sheet, results and estimates
+    BrowserField = 13,
+    BrowserDrive = 14,
+    BrowserSpare = 15,
+};
 
 struct AppState {
     // Where the document lives.
@@ -44,10 +66,13 @@ struct AppState {
     int16_t naturalLog = 0;       // -1: results in natural logarithms
     int16_t fepAutoControl = -1;  // -1: text fields switch the input method on
     int16_t colourScheme = 1;
-    std::array<int16_t, 16> colourAttr{};    // text colour codes of the scheme, by role
+    std::array<int16_t, 16> colourAttr{};    // text colour codes of the scheme, by ColourRole
     std::array<int16_t, 8> paletteValues{};  // GRB values of palette entries 7 to 14
     int16_t listSortByDate = 0;
     int16_t listColumns = 3;
+
+    int16_t& colour(ColourRole role) { return colourAttr[static_cast<std::size_t>(role)]; }
+    int16_t colour(ColourRole role) const { return colourAttr[static_cast<std::size_t>(role)]; }
 };
 
 extern AppState app;

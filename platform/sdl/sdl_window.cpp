@@ -2,6 +2,7 @@
 
 #include "platform/compose.h"
 #include "platform/graphics.h"
+#include "platform/text_screen.h"
 
 PictureSource picture_source_now(bool blink_phase) {
     PictureSource source;
@@ -27,7 +28,7 @@ bool picture_blinks() {
     const int lines = console_lines();
     for (int row = 1; row <= lines; ++row) {
         for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
-            if ((console_cell(row, col).colour & 16) != 0) {
+            if ((console_cell(row, col).colour & COLOUR_BLINK) != 0) {
                 return true;
             }
         }

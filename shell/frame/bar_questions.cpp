@@ -14,7 +14,7 @@ namespace {
 std::string ask(std::string_view prompt) {
     clock_disable();
     std::string answer;
-    AskKey(prompt, answer, app.colourAttr[5]);
+    AskKey(prompt, answer, app.colour(ColourRole::Message));
     return answer;
 }
 }  // namespace

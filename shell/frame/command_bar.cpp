@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/edit_file_name.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
@@ -29,10 +30,10 @@ bool graphOnScreen() {
 
 void renameDocument() {
     clock_disable();
-    writeAt(KEY_BAR_ROW, 1, 7, std::string(CONSOLE_COLUMNS, ' '));
+    clearMessageLine(7);
     Key exitKey;
     do {
-        EditFileName(FILE_NAME_COLUMN, FILE_NAME_ROW, app.colourAttr[3], exitKey);
+        EditFileName(FILE_NAME_COLUMN, FILE_NAME_ROW, app.colour(ColourRole::FileName), exitKey);
     } while (exitKey != std::string(1, ENTER) && exitKey != std::string(1, ESC));
     drawCommandBar();
 }

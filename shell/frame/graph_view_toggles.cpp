@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -40,14 +41,14 @@ void setPaperView(GraphView& view, bool on, bool redrawBar) {
     if (on == view.paperView) return;
     view.paperView = on;
     if (on) {
-        view.savedPromptColour = app.colourAttr[5];
-        view.savedBarColour = app.colourAttr[6];
-        app.colourAttr[6] = 1;
-        app.colourAttr[5] = 0;
+        view.savedPromptColour = app.colour(ColourRole::Message);
+        view.savedBarColour = app.colour(ColourRole::KeyBar);
+        app.colour(ColourRole::KeyBar) = 1;
+        app.colour(ColourRole::Message) = 0;
         paperPalette();
     } else {
-        app.colourAttr[5] = view.savedPromptColour;
-        app.colourAttr[6] = view.savedBarColour;
+        app.colour(ColourRole::Message) = view.savedPromptColour;
+        app.colour(ColourRole::KeyBar) = view.savedBarColour;
         screenPalette();
     }
     setFullViewColour(view);
@@ -55,7 +56,7 @@ void setPaperView(GraphView& view, bool on, bool redrawBar) {
 }
 
 void runFullView(GraphView& view) {
-    writeAt(KEY_BAR_ROW, 1, 7, std::string(CONSOLE_COLUMNS, ' '));
+    clearMessageLine(7);
     view.fullView = true;
     setFullViewColour(view);
     clock_disable();

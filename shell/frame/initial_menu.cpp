@@ -11,14 +11,14 @@
 
 namespace {
 void drawInitialMenu() {
-    const int c = app.colourAttr[6];
+    const int c = app.colour(ColourRole::KeyBar);
     console_text_window(24, 25);
     console_clear(ClearKind::TextWindow);
-    writeAt(KEY_BAR_ROW, 4, c + REVERSE, "N:新規");
-    for (int column : {11, 18, 25, 32}) writeAt(KEY_BAR_ROW, column, c + REVERSE, "      ");
-    writeAt(KEY_BAR_ROW, 45, c + REVERSE, "L:読込");
-    for (int column : {52, 59, 66, 73}) writeAt(KEY_BAR_ROW, column, c + REVERSE, "      ");
-    writeAt(KEY_BAR_ROW, 51, c, "]");
+    console_print_at(KEY_BAR_ROW, 4, c + COLOUR_REVERSE, "N:新規");
+    for (int column : {11, 18, 25, 32}) console_print_at(KEY_BAR_ROW, column, c + COLOUR_REVERSE, "      ");
+    console_print_at(KEY_BAR_ROW, 45, c + COLOUR_REVERSE, "L:読込");
+    for (int column : {52, 59, 66, 73}) console_print_at(KEY_BAR_ROW, column, c + COLOUR_REVERSE, "      ");
+    console_print_at(KEY_BAR_ROW, 51, c, "]");
 }
 }  // namespace
 

@@ -9,7 +9,6 @@
 namespace {
 constexpr int CLOCK_ROW = 25;
 constexpr int CLOCK_COLUMN = 39;
-constexpr int BLINK = 16;
 
 // Where the editing screen's cursor stood when the clock fired; only the
 // clock uses these.
@@ -18,11 +17,9 @@ int g_editCursorRow = 1;
 
 void drawClock() {
     const std::string time = system_time_text();  // "HH:MM:SS"
-    const int colour = app.colourAttr[6];
-    console_locate(CLOCK_ROW, CLOCK_COLUMN);
-    console_color(colour);
-    console_print(time.substr(0, 2));
-    console_color(colour + BLINK);
+    const int colour = app.colour(ColourRole::KeyBar);
+    console_print_at(CLOCK_ROW, CLOCK_COLUMN, colour, time.substr(0, 2));
+    console_color(colour + COLOUR_BLINK);
     console_print(":");
     console_color(colour);
     console_print(time.substr(3, 2));
@@ -38,6 +35,6 @@ void ShowClockKeepCursor() {
     g_editCursorRow = console_cursor_row();
     console_locate(CLOCK_ROW, CLOCK_COLUMN, 0);
     drawClock();
-    console_color(app.colourAttr[0]);
+    console_color(app.colour(ColourRole::Text));
     console_locate(g_editCursorRow, g_editCursorColumn, 1);
 }

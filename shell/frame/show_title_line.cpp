@@ -36,14 +36,12 @@ void ShowTitleLine(int16_t mode, int16_t showFileName) {
     if (mode == ModeGraphSettings || mode == ModeDraw) return;
     console_text_window(-1, -1);
     for (int y = 0; y <= HATCH_LAST_ROW_DOTS; y += 2) gfx_line(0, y, GFX_WIDTH_DOTS - 1, y, HATCH_COLOUR);
-    console_locate(1, 1);
-    console_color(app.colourAttr[1]);
-    console_print(std::string(CONSOLE_COLUMNS, ' '));
+    console_print_at(1, 1, app.colour(ColourRole::TitleLine), std::string(CONSOLE_COLUMNS, ' '));
     console_locate(1, 1);
     console_print("  ヴェルナⅡ＿" + screenName(mode), true);
     if (showFileName == 1) {
         console_locate(1, FILE_NAME_COLUMN);
-        console_color(app.colourAttr[3]);
+        console_color(app.colour(ColourRole::FileName));
         console_print(app.fileName.view(), true);
     }
 }

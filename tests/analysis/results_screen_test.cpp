@@ -1,4 +1,5 @@
 #include "analysis/results_screen.h"
+#include "document/model/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,10 @@ TEST_F(ResultsScreenTest, NaturalLogarithmsShowTheCoefficientsAsKept) {
 
 TEST_F(ResultsScreenTest, OnlyTheBestFormulasRIsHighlighted) {
     drawResultsTable();
-    EXPECT_EQ(console_color_at(9, 28), app.colourAttr[2]);
-    for (const int line : {6, 12, 15, 19}) EXPECT_EQ(console_color_at(line, 28), app.colourAttr[0]) << line;
-    EXPECT_EQ(console_color_at(6, 37), app.colourAttr[2]) << "formula 1 is series 2's best";
+    EXPECT_EQ(console_color_at(9, 28), app.colour(ColourRole::Label));
+    for (const int line : {6, 12, 15, 19})
+        EXPECT_EQ(console_color_at(line, 28), app.colour(ColourRole::Text)) << line;
+    EXPECT_EQ(console_color_at(6, 37), app.colour(ColourRole::Label)) << "formula 1 is series 2's best";
 }
 
 TEST_F(ResultsScreenTest, FailedFitsAreCrossedOutAndShowNothing) {

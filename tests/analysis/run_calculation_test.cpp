@@ -1,4 +1,5 @@
 #include "analysis/run_calculation.h"
+#include "document/model/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(RunCalculation, ShowsTheBusyMessageAndWorksOffTheRunsDocument) {
     machine_reset();
     doc = Document{};
     app = AppState{};
-    app.colourAttr[4] = 6;
+    app.colour(ColourRole::Busy) = 6;
     fillColumns(doc, {{1, 2, 3}, {2, 4, 6}});
     app.recalcFlags = RECALC_ALL;
     runCalculation();

@@ -155,16 +155,17 @@ TEST_F(DialogBox, ColoursComeFromTheSchemeAndTheFigureFormatDialogIsSpecial) {
     std::vector<std::string> lines(12, std::string(54, ' '));
     SavedRegion saved(12, 54);
     OpenDialogBox(13, 3, 12, 54, lines, saved);
-    EXPECT_EQ(console_color_at(13, 3), app.colourAttr[11] + 8);
-    EXPECT_EQ(console_color_at(14, 3 + 54), app.colourAttr[12] + 8);
-    EXPECT_EQ(console_color_at(13, 3 + 54), app.colourAttr[9] + 8) << "first row cleared in the dialog face";
+    EXPECT_EQ(console_color_at(13, 3), app.colour(ColourRole::WideDialogFace) + 8);
+    EXPECT_EQ(console_color_at(14, 3 + 54), app.colour(ColourRole::WideDialogShadow) + 8);
+    EXPECT_EQ(console_color_at(13, 3 + 54), app.colour(ColourRole::DialogFace) + 8)
+        << "first row cleared in the dialog face";
     RestoreRegion(13, 3, saved);
 
     std::vector<std::string> other(11, std::string(28, ' '));
     SavedRegion otherSaved(11, 28);
     OpenDialogBox(12, 44, 11, 28, other, otherSaved);
-    EXPECT_EQ(console_color_at(12, 44), app.colourAttr[9] + 8);
-    EXPECT_EQ(console_color_at(13, 44 + 28), app.colourAttr[10] + 8);
+    EXPECT_EQ(console_color_at(12, 44), app.colour(ColourRole::DialogFace) + 8);
+    EXPECT_EQ(console_color_at(13, 44 + 28), app.colour(ColourRole::DialogShadow) + 8);
     EXPECT_EQ(console_color_at(12, 44 + 28), 0);
     app = AppState{};
 }

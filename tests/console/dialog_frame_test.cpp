@@ -4,10 +4,10 @@
 
 namespace {
 
-std::array<int16_t, 16> distinctAttributes() {
-    std::array<int16_t, 16> attr{};
-    for (int i = 0; i < 16; ++i) attr[static_cast<size_t>(i)] = static_cast<int16_t>(100 + i);
-    return attr;
+AppState distinctAttributes() {
+    AppState state;
+    for (int i = 0; i < 16; ++i) state.colourAttr[static_cast<size_t>(i)] = static_cast<int16_t>(100 + i);
+    return state;
 }
 
 TEST(DialogColours, FigureFormatDialogHasItsOwnPairAndFirstRowColour) {

@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         harness::ConsoleTest::SetUp();
         app = AppState{};
-        app.colourAttr[1] = 7;
-        app.colourAttr[5] = 6;
+        app.colour(ColourRole::TitleLine) = 7;
+        app.colour(ColourRole::Message) = 6;
     }
     void TearDown() override {
         app = AppState{};

@@ -68,7 +68,7 @@ protected:
         drives_configure("A=" + dir.path(), dir.path());
         doc = Document();
         app = AppState();
-        app.colourAttr[5] = 4;
+        app.colour(ColourRole::Message) = 4;
     }
     void TearDown() override {
         files_reset();

@@ -9,6 +9,7 @@
 #include "browser_fixture.h"
 #include "console/edit_field.h"
 #include "document/load_conversion.h"
+#include "document/model/app_state.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(BrowserActions, DeleteRemovesTheFileAfterYes) {
     const std::string count = " 2 ﾌｧｲﾙ、 ";
     EXPECT_EQ(after.rows[1].substr(42, count.size()), count);
     // The highlight stays in its place, now on the file that moved up.
-    EXPECT_EQ(after.colourAt(9, 5), editColour(app.colourAttr[0]));
+    EXPECT_EQ(after.colourAt(9, 5), editColour(app.colour(ColourRole::Text)));
 }
 
 TEST_F(BrowserActions, FileThatCannotBeDeletedStaysListed) {
@@ -139,7 +140,7 @@ TEST_F(BrowserActions, PrinterThatCannotBeReachedIsReported) {
     ASSERT_TRUE(browse());
     ASSERT_EQ(machine.messages.size(), 1u);
     EXPECT_TRUE(shows(machine.messages[0], "｢PRINT.SYS｣が登録されていません ...."));
-    EXPECT_EQ(beforeQuitting().colourAt(9, 5), editColour(app.colourAttr[0]));
+    EXPECT_EQ(beforeQuitting().colourAt(9, 5), editColour(app.colour(ColourRole::Text)));
 }
 
 TEST_F(BrowserActions, LoadingADataFileEndsTheBrowserOnTheDataSheet) {

@@ -5,6 +5,7 @@
 
 #include "browser_fixture.h"
 #include "console/edit_field.h"
+#include "document/model/app_state.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ TEST_F(BrowserScreen, ListsDrivesDirectoriesAndFilesWithTheFirstDirectoryHighlig
     EXPECT_EQ(row(list, 12), "");
     const std::string menu = "   Q:中止 Z:パス N:名前 D:削除 P:印刷       S:整列 F:変換 1:１列 3:３列 5:５列";
     EXPECT_EQ(row(list, 25), menu);
-    EXPECT_EQ(list.colourAt(8, 5), editColour(app.colourAttr[14]));
-    EXPECT_EQ(list.colourAt(8, 26), editColour(app.colourAttr[14]));
-    EXPECT_EQ(list.colourAt(6, 5), app.colourAttr[14]);
-    EXPECT_EQ(list.colourAt(10, 5), app.colourAttr[0]);
-    EXPECT_EQ(list.colourAt(25, 4), app.colourAttr[6] + 8);
+    EXPECT_EQ(list.colourAt(8, 5), editColour(app.colour(ColourRole::BrowserDrive)));
+    EXPECT_EQ(list.colourAt(8, 26), editColour(app.colour(ColourRole::BrowserDrive)));
+    EXPECT_EQ(list.colourAt(6, 5), app.colour(ColourRole::BrowserDrive));
+    EXPECT_EQ(list.colourAt(10, 5), app.colour(ColourRole::Text));
+    EXPECT_EQ(list.colourAt(25, 4), app.colour(ColourRole::KeyBar) + 8);
 
     EXPECT_NE(row(screen(1), 25).find(QUIT_QUESTION), std::string::npos);
     EXPECT_EQ(app.cancelled, -1);
@@ -122,7 +123,7 @@ TEST_F(BrowserScreen, DriveRootIsListedWithoutAParent) {
     ASSERT_TRUE(browse());
     EXPECT_EQ(row(screen(3), 3).substr(10, 6), "A:\\*.*");
     EXPECT_EQ(row(screen(3), 8).substr(0, 18), "    TOP     .QD3  ");
-    EXPECT_EQ(screen(3).colourAt(8, 5), editColour(app.colourAttr[0]));
+    EXPECT_EQ(screen(3).colourAt(8, 5), editColour(app.colour(ColourRole::Text)));
 }
 
 TEST_F(BrowserScreen, PathEntryListsTheTypedDirectoryAndMask) {
@@ -197,20 +198,20 @@ TEST_F(BrowserScreen, LongListScrollsByListColumnsWithItsMarks) {
     // Rolled on: list columns 2 to 4 with the last item lit, nothing after.
     EXPECT_EQ(row(screen(1), 6).substr(0, 4), "   <");
     EXPECT_EQ(row(screen(1), 20).substr(54), "NUMS    .TXT  " + row(screen(1), 20).substr(68));
-    EXPECT_EQ(screen(1).colourAt(20, 55), editColour(app.colourAttr[0]));
+    EXPECT_EQ(screen(1).colourAt(20, 55), editColour(app.colour(ColourRole::Text)));
     EXPECT_EQ(row(screen(1), 22).size(), 51u);
     // The view cannot go further on.
     EXPECT_EQ(row(screen(2), 6), row(screen(1), 6));
     // Rolled back: the top left lit.
     EXPECT_EQ(row(screen(3), 6).substr(0, 4), "    ");
-    EXPECT_EQ(screen(3).colourAt(6, 5), editColour(app.colourAttr[14]));
+    EXPECT_EQ(screen(3).colourAt(6, 5), editColour(app.colour(ColourRole::BrowserDrive)));
     // One column from the highlighted item's column.
     EXPECT_EQ(row(screen(4), 6).substr(0, 4), "    ");
     EXPECT_EQ(row(screen(4), 22).substr(0, 4), "   v");
     // Right with one column scrolls on, keeping the row.
     EXPECT_EQ(row(screen(5), 6).substr(0, 4), "   ^");
     EXPECT_EQ(row(screen(5), 6).substr(4, 12), "F112    .TXT");
-    EXPECT_EQ(screen(5).colourAt(6, 5), editColour(app.colourAttr[0]));
+    EXPECT_EQ(screen(5).colourAt(6, 5), editColour(app.colour(ColourRole::Text)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "browser_fixture.h"
 #include "console/edit_field.h"
 #include "document/data_file_fixture.h"
+#include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "files/save_screen.h"
 #include "platform/graphics.h"
@@ -95,12 +96,12 @@ TEST_F(SaveScreen, ShowsTheNameOverTheDataFilesAndGivingUpWritesNothing) {
     EXPECT_EQ(screen.rows[10], "");
     EXPECT_EQ(screen.rows[25], "    中止   パス" + std::string(30, ' ') + "整列" + std::string(10, ' ') +
                                    "１列   ３列   ５列");
-    EXPECT_EQ(screen.colourAt(25, 4), app.colourAttr[6] + 8);
-    EXPECT_EQ(screen.colourAt(25, 18), app.colourAttr[6] + 8);
+    EXPECT_EQ(screen.colourAt(25, 4), app.colour(ColourRole::KeyBar) + 8);
+    EXPECT_EQ(screen.colourAt(25, 18), app.colour(ColourRole::KeyBar) + 8);
     // The name is edited in place, in reverse video.
     EXPECT_EQ(screen.cursor.row, 4);
     EXPECT_EQ(screen.cursor.col, 11);
-    EXPECT_EQ(screen.colourAt(4, 11), editColour(app.colourAttr[13]));
+    EXPECT_EQ(screen.colourAt(4, 11), editColour(app.colour(ColourRole::BrowserField)));
 
     EXPECT_TRUE(asked(QUIT_QUESTION));
     EXPECT_EQ(app.cancelled, -1);

@@ -6,6 +6,7 @@
 #include "browser_fixture.h"
 #include "console/edit_field.h"
 #include "document/load_conversion.h"
+#include "document/model/app_state.h"
 #include "files/text_conversion.h"
 #include "platform/clock.h"
 
@@ -51,7 +52,7 @@ TEST_F(BrowserConversion, KeyFAddsTheNewDataFileAtTheEndOfTheListAndRefusesItsNa
     EXPECT_EQ(converted.rows[13], "") << "the dialog is gone";
     const std::string count = " 4 ﾌｧｲﾙ、 ";
     EXPECT_EQ(converted.rows[1].substr(42, count.size()), count);
-    EXPECT_EQ(converted.colourAt(10, 5), editColour(app.colourAttr[0])) << "the highlight stays";
+    EXPECT_EQ(converted.colourAt(10, 5), editColour(app.colour(ColourRole::Text))) << "the highlight stays";
     EXPECT_TRUE(diskB.exists("DATA/NUMS.QD3"));
     // The second time the new file is listed, so its name is refused.
     ASSERT_EQ(machine.messages.size(), 1u);

@@ -72,10 +72,10 @@ protected:
         machine_set_front_end(&frontEnd);
         doc = Document{};
         app = AppState{};
-        app.colourAttr[1] = 7;
-        app.colourAttr[9] = 5;
-        app.colourAttr[11] = FACE;
-        app.colourAttr[12] = 1;
+        app.colour(ColourRole::TitleLine) = 7;
+        app.colour(ColourRole::DialogFace) = 5;
+        app.colour(ColourRole::WideDialogFace) = FACE;
+        app.colour(ColourRole::WideDialogShadow) = 1;
     }
     void TearDown() override {
         machine_set_front_end(nullptr);

@@ -31,7 +31,7 @@ protected:
         gfx_reset();
         text_screen_reset();
         app = AppState{};
-        app.colourAttr[4] = 6;
+        app.colour(ColourRole::Busy) = 6;
         app.paletteValues = {0x777, 0x444, 0x00F, 0xF00, 0xF0F, 0x0F0, 0xFFF, 0x000};
         d.seriesCount = 1;
         d.legendCode = 212;

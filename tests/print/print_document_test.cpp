@@ -1,5 +1,6 @@
 #include <string>
 
+#include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
 #include "print/print_document.h"
@@ -86,7 +87,7 @@ TEST_F(PrintDocumentTest, AScreenWithoutAListingSendsOnlyTheStartAndTheEnd) {
     EXPECT_TRUE(sameBytes(printed(), LIPS_START + LIPS_END));
     const std::string busy = "---  印刷中([ESC]で中止)  ---";
     EXPECT_EQ(PrintMachine::screenLine(25), std::string(25, ' ') + busy + std::string(26, ' '));
-    EXPECT_EQ(console_color_at(25, 26), app.colourAttr[4] + 16);
+    EXPECT_EQ(console_color_at(25, 26), app.colour(ColourRole::Busy) + 16);
     EXPECT_EQ(machine.jobEvents.back(), "end " + std::to_string(printed().size()));
 }
 

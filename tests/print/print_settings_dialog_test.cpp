@@ -175,7 +175,7 @@ TEST_F(PrintSettingsTest, OpensOnTheRecordsSettingsWithTheGraphDimmed) {
     EXPECT_EQ(shown.cursor.col, 20);
     EXPECT_TRUE(shown.cursor.visible);
     EXPECT_EQ(graphEntries(shown.palette), dimmedEntries());
-    const int fieldColour = app.colourAttr[9] + 8;
+    const int fieldColour = app.colour(ColourRole::DialogFace) + 8;
     for (const auto& [row, col] : {std::pair{11, 20}, {16, 20}, {12, 25}, {17, 20}, {19, 9}, {23, 17}}) {
         EXPECT_EQ(shown.colours[row][col], fieldColour) << row << "," << col;
     }

@@ -1,4 +1,5 @@
 #include "shell/frame/command_bar.h"
+#include "document/model/app_state.h"
 
 #include "document/model/mode_codes.h"
 #include "shell/install_scheme.h"
@@ -37,7 +38,7 @@ TEST_F(CommandBarTest, BarColoursFollowTheScheme) {
     console_color(3);
     // Read the colours back while the bar waits.
     CommandBar();
-    const int c = app.colourAttr[6];
+    const int c = app.colour(ColourRole::KeyBar);
     EXPECT_EQ(console_color_at(25, 1), 1);
     EXPECT_EQ(console_color_at(25, 3), c);
     EXPECT_EQ(console_color_at(25, 4), c + 8);
@@ -53,7 +54,7 @@ TEST_F(CommandBarTest, ResultsScreenOffersTheLogarithmSwitch) {
     type({fkey(KeyNumber::F3)});
     EXPECT_EQ(CommandBar(), ModeResults);
     EXPECT_TRUE(shows(machine.waits.at(0), "[A:更新 R:10/e K:計算"));
-    EXPECT_EQ(console_color_at(25, 18), app.colourAttr[7] + 8);
+    EXPECT_EQ(console_color_at(25, 18), app.colour(ColourRole::KeyBarAccent) + 8);
 }
 
 TEST_F(CommandBarTest, EveryCommandKeyGivesItsMode) {

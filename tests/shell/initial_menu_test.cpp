@@ -1,4 +1,5 @@
 #include "shell/frame/initial_menu.h"
+#include "document/model/app_state.h"
 
 #include "document/model/mode_codes.h"
 #include "shell/install_scheme.h"
@@ -24,7 +25,7 @@ TEST_F(InitialMenuTest, BarOffersNewAndLoadOnly) {
     EXPECT_EQ(menu.line25.substr(43), " L:読込]");
     EXPECT_EQ(menu.line25.substr(38, 5)[2], ':');
     EXPECT_EQ(rowText(24), "");
-    const int c = app.colourAttr[6];
+    const int c = app.colour(ColourRole::KeyBar);
     for (int col : {4, 11, 18, 25, 32, 45, 52, 59, 66, 73, 78})
         EXPECT_EQ(menu.line25Colours[col - 1], c + 8) << col;
     EXPECT_EQ(menu.line25Colours[50], c);

@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
 #include "shell/frame/show_clock.h"
@@ -47,7 +48,7 @@ TEST_F(ScreenFrameTest, TitleLineNamesTheScreenOfEachMode) {
     for (const auto& c : cases) {
         ShowTitleLine(c.mode, 0);
         EXPECT_EQ(rowText(1), c.title) << c.mode;
-        EXPECT_EQ(console_color_at(1, 80), app.colourAttr[1]);
+        EXPECT_EQ(console_color_at(1, 80), app.colour(ColourRole::TitleLine));
         EXPECT_EQ(console_cursor_row(), 2);
     }
 }
@@ -56,9 +57,9 @@ TEST_F(ScreenFrameTest, TitleLineShowsTheFileNameAndTheHatching) {
     app.fileName = "DEMO1   .QD3";
     ShowTitleLine(ModeUpdate, 1);
     EXPECT_EQ(rowText(1), "  ヴェルナⅡ＿データ更新     DEMO1   .QD3");
-    EXPECT_EQ(console_color_at(1, 30), app.colourAttr[3]);
-    EXPECT_EQ(console_color_at(1, 41), app.colourAttr[3]);
-    EXPECT_EQ(console_color_at(1, 29), app.colourAttr[1]);
+    EXPECT_EQ(console_color_at(1, 30), app.colour(ColourRole::FileName));
+    EXPECT_EQ(console_color_at(1, 41), app.colour(ColourRole::FileName));
+    EXPECT_EQ(console_color_at(1, 29), app.colour(ColourRole::TitleLine));
     for (int y = 0; y <= 17; ++y) EXPECT_EQ(gfx_point(320, y), y % 2 == 0 && y <= 16 ? 8 : 0) << y;
 }
 
@@ -74,7 +75,7 @@ TEST_F(ScreenFrameTest, ClockShowsHoursAndMinutesWithABlinkingColon) {
     setTime(9, 5);
     ShowClock();
     EXPECT_EQ(rowText(25), std::string(38, ' ') + "09:05");
-    const int c = app.colourAttr[6];
+    const int c = app.colour(ColourRole::KeyBar);
     EXPECT_EQ(console_color_at(25, 39), c);
     EXPECT_EQ(console_color_at(25, 40), c);
     EXPECT_EQ(console_color_at(25, 41), c + 16);
@@ -85,13 +86,13 @@ TEST_F(ScreenFrameTest, ClockShowsHoursAndMinutesWithABlinkingColon) {
 TEST_F(ScreenFrameTest, EditingClockPutsTheCursorBack) {
     setTime(23, 59);
     console_locate(7, 12, 1);
-    console_color(app.colourAttr[8]);
+    console_color(app.colour(ColourRole::Heading));
     ShowClockKeepCursor();
     EXPECT_EQ(rowText(25).substr(38), "23:59");
     EXPECT_EQ(console_cursor_row(), 7);
     EXPECT_EQ(console_cursor_col(), 12);
     EXPECT_TRUE(console_cursor().visible);
-    EXPECT_EQ(console_current_color(), app.colourAttr[0]);
+    EXPECT_EQ(console_current_color(), app.colour(ColourRole::Text));
     // Typing goes on where it was.
     console_print("5");
     EXPECT_EQ(console_char_at(7, 12), '5');
@@ -102,7 +103,7 @@ TEST_F(ScreenFrameTest, EditKeyBarOfTheDataSheetAndOfTheEstimates) {
     app.currentMode = ModeUpdate;
     ShowEditKeyBar();
     EXPECT_EQ(rowText(25), "  [ 新規 [ 項目   結果   計算 [グラフ 12:34 読込み] 保存 ] 整列 ]        印刷");
-    const int c = app.colourAttr[6], a = app.colourAttr[7];
+    const int c = app.colour(ColourRole::KeyBar), a = app.colour(ColourRole::KeyBarAccent);
     EXPECT_EQ(console_color_at(25, 3), c);
     EXPECT_EQ(console_color_at(25, 4), c + 8);
     EXPECT_EQ(console_color_at(25, 11), a + 8);
