@@ -8,7 +8,7 @@ cd "$root"
 source tools/ensure_packages.sh
 ensure_packages "${VELNA_BUILD_PACKAGES[@]}"
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja >&2
+  cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >&2
 fi
 cmake --build build --target velna >&2
 cd "$start_dir"

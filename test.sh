@@ -10,7 +10,7 @@ jobs="$(nproc)"
 run_suite() {
   local dir="$1"
   shift
-  cmake -S . -B "$dir" -G Ninja -DVELNA_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DVELNA_WERROR=ON -DBUILD_TESTING=ON "$@"
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <string_view>
 
-namespace {
-constexpr int MAX_SCALE = 8;
+#include "platform/sdl/sdl_front_end.h"
 
+namespace {
 // Digits at text[at, at + count) as a number; -1 when any is not a digit.
 int digits_at(const std::string& text, size_t at, size_t count) {
     int value = 0;
@@ -120,7 +120,7 @@ std::optional<int> parse_scale(const std::string& text) {
         return std::nullopt;
     }
     const int scale = digits_at(text, 0, 1);
-    if (scale < 1 || scale > MAX_SCALE) {
+    if (scale < 1 || scale > MAX_WINDOW_SCALE) {
         return std::nullopt;
     }
     return scale;

@@ -9,6 +9,7 @@
 
 #include "platform/encoding.h"
 #include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_layout.h"
 #include "platform/sdl/sdl_machine_front_end.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -71,9 +72,18 @@ struct SdlSession {
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
+// A window larger than the desktop would open with its bottom rows out of
+// reach, so without a chosen scale the window takes the largest that fits.
+int scale_for_desktop() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+    return choose_window_scale(usable.w, usable.h, MAX_WINDOW_SCALE);
+}
+
 int run_in_window(ProgramEntry program, const WindowOptions& options) {
     std::string error;
-    SdlWindow window(sjis_to_utf8("ヴェルナⅡ"), std::max(options.scale, 1), error);
+    SdlWindow window(sjis_to_utf8("ヴェルナⅡ"), options.scale > 0 ? options.scale : scale_for_desktop(),
+                     error);
     if (!error.empty()) {
         return refuse("cannot open a window (" + error + ")");
     }

@@ -3,8 +3,11 @@
 
 #include "platform/machine.h"
 
+// The largest scale a window or a picture is made at.
+inline constexpr int MAX_WINDOW_SCALE = 8;
+
 struct WindowOptions {
-    int scale = 2;
+    int scale = 0;  // 0: the largest that fits the desktop
 };
 
 // Returns the process exit status; 2 when no window can be opened.

@@ -43,3 +43,12 @@ WindowRect picture_to_window(const WindowRect& dots, const WindowRect& picture, 
     rect.h = to_window(to_output_y(dots.y + dots.h)) - rect.y;
     return rect;
 }
+
+int choose_window_scale(int usable_w, int usable_h, int max_scale) {
+    int scale = 1;
+    while (scale < max_scale && GFX_WIDTH_DOTS * (scale + 1) <= usable_w &&
+           GFX_HEIGHT_DOTS * (scale + 1) <= usable_h) {
+        ++scale;
+    }
+    return scale;
+}

@@ -19,3 +19,8 @@ WindowRect fit_picture(int output_w, int output_h);
 // pixels are converted back to window points by window_w / output_w, which
 // differs from 1 on high-density displays.
 WindowRect picture_to_window(const WindowRect& dots, const WindowRect& picture, int output_w, int window_w);
+
+// The window's scale when the user chose none: the largest whole scale (1 to
+// max_scale) at which the picture fits the desktop's usable area, and 1 when
+// even that does not fit.
+int choose_window_scale(int usable_w, int usable_h, int max_scale);

@@ -2,6 +2,7 @@
 
 #include "platform/compose.h"
 #include "platform/graphics.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/text_screen.h"
 
 PictureSource picture_source_now(bool blink_phase) {
@@ -45,6 +46,7 @@ SdlWindow::SdlWindow(const std::string& title_utf8, int scale, std::string& erro
         error = SDL_GetError();
         return;
     }
+    setIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
         error = SDL_GetError();
@@ -58,6 +60,16 @@ SdlWindow::SdlWindow(const std::string& title_utf8, int scale, std::string& erro
     }
     // Dots must stay sharp squares at every scale.
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+}
+
+void SdlWindow::setIcon() {
+    // SDL copies the pixels, so the surface may go at once.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(WINDOW_ICON_RGBA),
+                                                           WINDOW_ICON_SIZE, WINDOW_ICON_SIZE, 32,
+                                                           WINDOW_ICON_SIZE * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 SdlWindow::~SdlWindow() {

@@ -54,6 +54,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    void setIcon();
     void compose(const PictureSource& source);
     void show();
 

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_front_end.h"
 #include "platform/sdl/sdl_layout.h"
 #include "platform/sdl/sdl_machine_front_end.h"
 #include "platform/sdl/sdl_text_input.h"
@@ -46,6 +47,27 @@ TEST(SdlLayout, PictureFitsByWholeFactorsWithBars) {
             c.expected = {(1919 - 1280) / 2, (1199 - 800) / 2, 1280, 800};
         }
         EXPECT_EQ(fit_picture(c.output_w, c.output_h), c.expected) << c.output_w << "x" << c.output_h;
+    }
+}
+
+TEST(SdlLayout, WindowTakesTheLargestScaleThatFitsTheDesktop) {
+    struct Case {
+        int usable_w, usable_h, expected;
+    };
+    const std::vector<Case> cases = {
+        {1366, 740, 1},   // a laptop's 1366x768 with a panel: 1280x800 would not fit
+        {1366, 768, 1},   // the height decides even without a panel
+        {1920, 1050, 2},  // full HD less a panel
+        {1920, 1200, 3},  // exactly three times the height
+        {2560, 1400, 3},  // 2560x1600 less a panel
+        {3840, 2100, 5},  // 4K less a panel: the width would allow 6
+        {7680, 4320, 8},  // never beyond the largest scale
+        {600, 380, 1},    // smaller than the picture: still one
+        {0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(choose_window_scale(c.usable_w, c.usable_h, MAX_WINDOW_SCALE), c.expected)
+            << c.usable_w << "x" << c.usable_h;
     }
 }
 
