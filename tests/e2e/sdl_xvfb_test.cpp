@@ -81,6 +81,9 @@ std::string xdotool_keys() {
     return keys;
 }
 
+// The parameter of a run that sets no scale.
+constexpr int AUTO_SCALE = 0;
+
 class SdlXvfbTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
@@ -123,11 +126,13 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     const std::optional<xtest::Picture> snap = xtest::read_png(snap_prefix.string() + "end.png");
     ASSERT_TRUE(snap);
 
-    // Scale 2 is the default; the other scale comes through the environment.
+    // Without a scale the window takes the largest that fits the display
+    // (2048x1536: three times 640x400); a chosen scale comes through the
+    // environment.
     std::vector<std::string> env = own_places();
     env.insert(env.end(),
                {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", xtest::desktop_sanitizer_options()});
-    if (scale != 2) {
+    if (scale != AUTO_SCALE) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
     window_pid_ = xtest::spawn({VELNA_WINDOW_FIXTURE}, env, (work_ / "window.log").string());
@@ -140,7 +145,8 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     x("xdotool key --delay 15" + xdotool_keys());
 
     const fs::path dump = work_ / "window.xwd";
-    const xtest::Match match = xtest::wait_for_picture(display_.name, window_id, dump, *snap, scale);
+    const xtest::Match match =
+        xtest::wait_for_picture(display_.name, window_id, dump, *snap, scale == AUTO_SCALE ? 3 : scale);
     EXPECT_EQ(match.wrong, 0) << match.first << "; the dump is kept in " << dump;
 
     // Closing the window (an interrupt is the same request to SDL) gives the
@@ -153,7 +159,7 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, SdlXvfbTest, ::testing::Values(2, 1));
+INSTANTIATE_TEST_SUITE_P(Scales, SdlXvfbTest, ::testing::Values(AUTO_SCALE, 1));
 
 // Without a display the program says how to run without one, and fails.
 TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
