@@ -25,7 +25,7 @@ std::string directory_of(const std::string& host_path) {
     return slash == 0 || slash == std::string::npos ? std::string("/") : normal.substr(0, slash);
 }
 
-std::string program_argument(const std::string& arg) {
+std::string program_argument(const std::string& arg, std::vector<std::string>* host_named) {
     if (arg.empty() || arg[0] == '-') return utf8_to_sjis(arg);
     const bool host_form =
         arg.find('/') != std::string::npos || (existing_host_entry(arg) && !fits_dos_name(arg));
@@ -36,18 +36,22 @@ std::string program_argument(const std::string& arg) {
         if (dos.empty() && drive_add(directory_of(arg)) != 0) {
             dos = host_to_dos(arg);
         }
-        if (!dos.empty()) return dos;
+        if (!dos.empty()) {
+            if (host_named != nullptr) host_named->push_back(dos);
+            return dos;
+        }
     }
     return utf8_to_sjis(arg);
 }
 
 }  // namespace
 
-std::string command_line_from_args(const std::vector<std::string>& program_args) {
+std::string command_line_from_args(const std::vector<std::string>& program_args,
+                                   std::vector<std::string>* host_named) {
     std::string line;
     for (const auto& arg : program_args) {
         if (!line.empty()) line += ' ';
-        line += program_argument(arg);
+        line += program_argument(arg, host_named);
     }
     return line;
 }

@@ -95,6 +95,9 @@ std::string host_home_directory();
 // directory of a file given at start that no drive covers; 0 when every
 // letter is taken or the directory is "/" or no directory.
 char drive_add(const std::string& host_dir);
+// The drive whose root is the host directory of a DOS directory, mapping
+// the next free letter to it when none is; 0 when neither can be.
+char drive_rooted_at(const std::string& dos_dir);
 bool drive_mapped(char drive);
 // Power-on state of the files: all closed, drive A: current, every current
 // directory the root. The drive map stays.

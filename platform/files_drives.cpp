@@ -137,6 +137,16 @@ char drive_add(const std::string& host_dir) {
     return static_cast<char>('A' + chosen);
 }
 
+char drive_rooted_at(const std::string& dos_dir) {
+    std::string host_dir;
+    if (dos_to_host(dos_dir, host_dir) != DosError::None) return 0;
+    host_dir = host_normalize(host_dir);
+    for (int index = 0; index < 26; ++index) {
+        if (state().roots[index] == host_dir) return static_cast<char>('A' + index);
+    }
+    return drive_add(host_dir);
+}
+
 bool drive_mapped(char drive) {
     const int index = drive_index(drive_letter_or_current(drive));
     return index >= 0 && !state().roots[index].empty();

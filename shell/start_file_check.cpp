@@ -4,6 +4,7 @@
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "shell/start_file_name.h"
@@ -27,6 +28,25 @@ void askForDisk() {
     beep();
     beep();
     if (userQuits("ﾃﾞｰﾀﾃﾞｨｽｸが準備されていません。(R:再試行 Q:中止)?  R")) program_end(0);
+}
+
+// A file the user named by its host path is saved back where it came from:
+// its directory becomes the data directory, and a directory too long for the
+// field becomes the root of a drive of its own.
+void takeDataDirectoryFrom(const StartFileName& name) {
+    const std::string& directory = name.directory;
+    const bool absolute = directory.size() >= 3 && directory[1] == ':' && directory[2] == '\\';
+    if (!absolute || !command_line_host_directory(directory)) return;
+    std::string drive = directory.substr(0, 2);
+    std::string dir = directory.substr(2);
+    if (dir.size() > text30::width()) {
+        const char letter = drive_rooted_at(directory);
+        if (letter == 0) return;
+        drive = std::string(1, letter) + ":";
+        dir = "\\";
+    }
+    app.dataDrive = drive;
+    app.dataDir = dir;
 }
 
 bool opens(const std::string& path) {
@@ -53,6 +73,7 @@ void checkStartFile(const std::string& text) {
     for (;;) {
         if (opens(path)) {
             app.startFileName = path;
+            if (path == name.path) takeDataDirectoryFrom(name);
             return;
         }
         if (app.errorCode == dosErrorNumber(DosError::DiskNotReady)) {

@@ -27,6 +27,7 @@ StartFileName startFileName(const std::string& text) {
     // a directory name ("..\DEMO1") must not keep ".QD3" from being added.
     if (text.find('.', start) == std::string::npos) result.path += ".QD3";
     result.bareName = start == 0;
+    result.directory = text.substr(0, start);
     const std::string base = result.path.substr(start);
     const size_t point = base.find('.');
     const std::string name = base.substr(0, point);

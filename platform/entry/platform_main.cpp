@@ -37,7 +37,9 @@ int platform_main(int argc, char** argv, ProgramEntry program) {
         return usage_error(options.error);
     }
     // What is left after the platform's options is the program's command line.
-    command_line_set(command_line_from_args(options.program_args));
+    std::vector<std::string> host_named;
+    const std::string line = command_line_from_args(options.program_args, &host_named);
+    command_line_set(line, std::move(host_named));
     if (options.headless) {
         return run_headless(program, options);
     }

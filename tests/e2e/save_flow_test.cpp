@@ -106,3 +106,18 @@ TEST_F(SaveFlow, BackFromTheSaveTheResultsKeepTheirLogarithms) {
 }
 
 }  // namespace
+
+// A file named by its host path outside every drive comes in on a drive of
+// its own, and f･7 saves into its directory rather than the start directory.
+TEST_F(SaveFlow, AFileNamedByItsHostPathIsSavedBackWhereItCameFrom) {
+    std::filesystem::create_directories(dir / "elsewhere");
+    std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3",
+                               dir / "elsewhere" / "small.qd3");
+    ASSERT_EQ(
+        run("F7 SNAP:save \"copy    \" ENTER SNAP:sheet", {(dir / "elsewhere" / "small.qd3").string()}, TIME),
+        3)
+        << read("stderr.txt");
+    EXPECT_EQ(snapLine("save", 3), "    ﾊﾟ ｽ [C:\\*.QD3" + std::string(49, ' ') + "]");
+    EXPECT_EQ(read("elsewhere/COPY.QD3").substr(0, 12), "\"ヴェルナ２\"");
+    EXPECT_FALSE(std::filesystem::exists(dir / "a" / "COPY.QD3"));
+}

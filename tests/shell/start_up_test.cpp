@@ -8,6 +8,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "shell/colour_schemes.h"
+#include "shell/start_settings.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -193,6 +194,45 @@ TEST_F(StartUpTest, FileIsLookedForInTheDataDirectoryNext) {
     EXPECT_EQ(app.dataDir.trimmed(), "\\DATA\\");
     EXPECT_EQ(app.startFileName, "B:\\DATA\\DEMO1.QD3");
     EXPECT_EQ(app.fileName.str(), "DEMO1   .QD3");
+}
+
+// A file named by its host path is saved back where it came from, so its
+// directory becomes the data directory; a DOS path keeps the options' one.
+TEST_F(StartUpTest, AFileNamedByItsHostPathMakesItsDirectoryTheDataDirectory) {
+    // Too deep for the 30 bytes of the data directory: "\\DIRECT~1\\" four times.
+    const std::string deep = "a/directory1/directory2/directory3/directory4";
+    fs::create_directories(root / deep);
+    fs::create_directories(root / "elsewhere");
+    for (const char* file : {"b/data/DEMO1.QD3", "elsewhere/demo2.qd3"}) makeFile(file);
+    makeFile(deep + "/demo3.qd3");
+    const struct {
+        std::string arg;  // host path below root, or a DOS path
+        bool host;
+        std::string drive;
+        std::string dir;
+        std::string file;  // below root
+    } cases[] = {
+        {"b/data/DEMO1.QD3", true, "B:", "\\DATA\\", "b/data/DEMO1.QD3"},
+        {"b/data/demo1", true, "B:", "\\DATA\\", "b/data/DEMO1.QD3"},
+        {"elsewhere/demo2.qd3", true, "C:", "\\", "elsewhere/demo2.qd3"},
+        {deep + "/demo3.qd3", true, "C:", "\\", deep + "/demo3.qd3"},
+        {"B:\\DATA\\DEMO1", false, "A:", "\\", "b/data/DEMO1.QD3"},
+    };
+    for (const auto& c : cases) {
+        files_reset();
+        drives_configure("A=" + (root / "a").string() + ";B=" + (root / "b").string(), (root / "a").string());
+        setStartDefaults(printSettings);
+        std::vector<std::string> hostNamed;
+        const std::string line =
+            command_line_from_args({"-X", c.host ? (root / c.arg).string() : c.arg}, &hostNamed);
+        command_line_set(line, hostNamed);
+        EXPECT_EQ(StartUp(printSettings), ModeReadStartFile) << c.arg << " " << line;
+        EXPECT_EQ(app.dataDrive.str(), c.drive) << c.arg;
+        EXPECT_EQ(app.dataDir.trimmed(), c.dir) << c.arg;
+        std::string host;
+        EXPECT_EQ(dos_to_host(app.startFileName, host), DosError::None) << app.startFileName;
+        EXPECT_EQ(host, (root / c.file).string());
+    }
 }
 
 TEST_F(StartUpTest, NamedDirectoryIsNotLeftForTheDataDirectory) {
