@@ -22,12 +22,12 @@ constexpr std::string_view BAD_NAME_MESSAGE = "ファイル名が不適当です
 constexpr std::string_view NAME_TAKEN_MESSAGE = "同名のファイルがあります .....";
 constexpr size_t BASE_BYTES = 8;
 
-bool renameOnDisk(const FileListEntry& entry, const std::string& newName) {
+DosError renameOnDisk(const FileListEntry& entry, const std::string& newName) {
     buildCurrentPath();
     clearError();
     trapError(
         file_rename(app.currentPath + diskName(entry.name.view()), app.currentPath + diskName(newName)));
-    return !errorRaised();
+    return errorRaised() ? static_cast<DosError>(app.errorCode) : DosError::None;
 }
 
 // True when the dialog is done: renamed, unchanged or left with ESC.
@@ -42,12 +42,21 @@ bool tryName(int index, const std::string& typed, const Key& exitKey) {
         case RenameVerdict::NameTaken:
             ShowError(NAME_TAKEN_MESSAGE, app.colour(ColourRole::Message));
             return false;
-        case RenameVerdict::Rename:
-            if (renameOnDisk(entry, check.newName)) {
+        case RenameVerdict::Rename: {
+            const DosError error = renameOnDisk(entry, check.newName);
+            if (error == DosError::None) {
                 entry.name = check.newName;
                 return true;
             }
-            [[fallthrough]];
+            // A file the list does not show (another mask) may hold the
+            // name; it is never replaced, and the user is told why.
+            if (error == DosError::FileAlreadyExists) {
+                ShowError(NAME_TAKEN_MESSAGE, app.colourAttr[5]);
+                return false;
+            }
+            ShowError(BAD_NAME_MESSAGE, app.colourAttr[5]);
+            return false;
+        }
         case RenameVerdict::NoPoint:
             ShowError(BAD_NAME_MESSAGE, app.colour(ColourRole::Message));
             return false;

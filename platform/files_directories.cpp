@@ -11,6 +11,18 @@
 #include "platform/files_names.h"
 #include "platform/files_paths.h"
 
+int host_rename_no_replace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    // Without the flag a second name is made and the first dropped: link
+    // fails on a name that is there however late it was taken.
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    if (unlink(from.c_str()) == 0) return 0;
+    const int failure = errno;
+    unlink(to.c_str());
+    return failure;
+}
+
 namespace {
 
 bool read_only(const struct stat& info) {
@@ -40,15 +52,6 @@ DirEntry dir_entry(const std::string& dos_name, const struct stat& info) {
     entry.minute = local.tm_min;
     entry.second = local.tm_sec;
     return entry;
-}
-
-DosError rename_no_replace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return DosError::None;
-    if (errno != EINVAL && errno != ENOSYS) return dosErrorFromErrno(errno);
-    // File systems without the no-replace flag: check first, then rename.
-    struct stat info {};
-    if (lstat(to.c_str(), &info) == 0) return DosError::FileAlreadyExists;
-    return rename(from.c_str(), to.c_str()) == 0 ? DosError::None : dosErrorFromErrno(errno);
 }
 
 // Both names of a rename or a replace: each must name a file, and the one
@@ -85,7 +88,8 @@ DosError file_rename(const std::string& from_dos_path, const std::string& to_dos
         // the same file to DOS; anything else already taken is refused.
         return to.host_path == from.host_path ? DosError::None : DosError::FileAlreadyExists;
     }
-    return rename_no_replace(from.host_path, to.host_path);
+    const int failure = host_rename_no_replace(from.host_path, to.host_path);
+    return failure == 0 ? DosError::None : dosErrorFromErrno(failure);
 }
 
 DosError file_replace(const std::string& from_dos_path, const std::string& to_dos_path) {

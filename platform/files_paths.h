@@ -48,6 +48,10 @@ std::string host_join(const std::string& dir, const std::string& name);
 // taken from the host's current directory.
 std::string host_normalize(const std::string& host_path);
 
+// rename(2) that never replaces what is at the new name: 0, or the errno of
+// the failure (EEXIST when the name is taken).
+int host_rename_no_replace(const std::string& from, const std::string& to);
+
 // The file table lives with the sequential files; resetting the machine
 // closes it.
 void files_close_table();

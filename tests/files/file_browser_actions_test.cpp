@@ -84,6 +84,19 @@ TEST_F(BrowserActions, RenameRefusalsKeepTheNameAndEditAgain) {
     EXPECT_TRUE(diskB.exists("DATA/OTHER.QD3"));
 }
 
+TEST_F(BrowserActions, RenameNeverReplacesAFileTheListDoesNotShow) {
+    app.fileMask = "*.QD3";
+    type({DOWN, "n"});
+    for (int i = 0; i < 12; ++i) type({DEL});
+    typeText("NUMS.TXT");
+    type({"\r", "\x1b", "\x1b", "y"});
+    ASSERT_TRUE(browse());
+    ASSERT_EQ(machine.messages.size(), 1u);
+    EXPECT_TRUE(shows(machine.messages[0], "同名のファイルがあります ....."));
+    EXPECT_EQ(diskB.read("DATA/NUMS.TXT"), "1,2\r\n");
+    EXPECT_TRUE(diskB.exists("DATA/DEMO1.QD3"));
+}
+
 TEST_F(BrowserActions, DeleteRemovesTheFileAfterYes) {
     type({DOWN, "d", "n", "ｼ", "y", "\x1b", "y"});
     ASSERT_TRUE(browse());

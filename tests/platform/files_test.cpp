@@ -547,6 +547,22 @@ TEST_F(DosFiles, PathsThatWouldLeaveTheirDriveAreRefused) {
     EXPECT_EQ(host, a_.at("etc/passwd"));
 }
 
+TEST_F(DosFiles, RenameNeverReplacesWhatIsAtTheNewName) {
+    a_.write("OLD.TXT", "old");
+    a_.write("TAKEN.TXT", "taken");
+    ASSERT_EQ(symlink(a_.at("nowhere").c_str(), a_.at("LINK.TXT").c_str()), 0);
+    EXPECT_EQ(file_rename("A:\\OLD.TXT", "A:\\TAKEN.TXT"), DosError::FileAlreadyExists);
+    EXPECT_EQ(file_rename("A:\\OLD.TXT", "A:\\LINK.TXT"), DosError::FileAlreadyExists);
+    // A name taken after the program looked is refused by the host itself.
+    EXPECT_EQ(host_rename_no_replace(a_.at("OLD.TXT"), a_.at("TAKEN.TXT")), EEXIST);
+    EXPECT_EQ(host_rename_no_replace(a_.at("OLD.TXT"), a_.at("LINK.TXT")), EEXIST);
+    EXPECT_EQ(a_.read("OLD.TXT"), "old");
+    EXPECT_EQ(a_.read("TAKEN.TXT"), "taken");
+    EXPECT_FALSE(a_.exists("nowhere"));
+    EXPECT_EQ(host_rename_no_replace(a_.at("OLD.TXT"), a_.at("NEW.TXT")), 0);
+    EXPECT_EQ(a_.read("NEW.TXT"), "old");
+}
+
 TEST_F(DosFiles, FreeSpaceOfAMappedDrive) {
     uint64_t free_bytes = 0;
     EXPECT_EQ(disk_free('A', free_bytes), DosError::None);
