@@ -29,7 +29,12 @@ void deleteHighlightedFile(BrowserSession& session) {
     const int index = highlightedItem(session).index;
     buildCurrentPath();
     clearError();
-    trapError(file_delete(app.currentPath + diskName(fileListing.fileEntries[index].name.view())));
+    const std::string path = app.currentPath + diskName(fileListing.fileEntries[index].name.view());
+    // The desktop's trash keeps the file for the user to restore; only a
+    // disk without one loses it for good.
+    bool trashed = false;
+    trapError(file_trash(path, trashed));
+    if (!errorRaised() && !trashed) trapError(file_delete(path));
     if (errorRaised()) {
         ShowError(deleteErrorMessage(static_cast<DosError>(app.errorCode)), app.colour(ColourRole::Message));
         return;

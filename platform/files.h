@@ -40,6 +40,11 @@ DosError file_write_items(FileHandle handle, const std::vector<FileItem>& items)
 DosError file_write_line(FileHandle handle, const std::string& line);
 
 DosError file_delete(const std::string& dos_path);
+// Moves a file into the freedesktop.org Trash of its file system, with the
+// record the desktop needs to put it back. A read-only file stays, as it
+// would for file_delete. trashed stays false, and the file where it was,
+// when its file system has no trash that can be made.
+DosError file_trash(const std::string& dos_path, bool& trashed);
 DosError file_rename(const std::string& from_dos_path, const std::string& to_dos_path);
 // Puts a file in the place of another of the same drive in one step, so
 // that the other is never missing or half written; the replaced file's host

@@ -24,6 +24,14 @@ TEST_F(BrowserFiles, DeletedFileLeavesTheDiskAndTheList) {
     ASSERT_EQ(browse("DOWN DOWN DOWN \"d\" SNAP:question \"y\" SNAP:after"), 3) << read("stderr.txt");
     EXPECT_EQ(snapLine("question", 25), std::string(29, ' ') + "削除します (Y/N)?  N");
     EXPECT_FALSE(std::filesystem::exists(data / "NUMS.TXT"));
+    // In the trash of the user's home, with the record the desktop needs.
+    EXPECT_EQ(read("home/.local/share/Trash/files/NUMS.TXT"), "1,2\r\n3,4\r\n");
+    const std::string record = read("home/.local/share/Trash/info/NUMS.TXT.trashinfo");
+    const std::string path = std::filesystem::canonical(data).string() + "/NUMS.TXT";
+    EXPECT_EQ(record.substr(0, record.find("DeletionDate=")), "[Trash Info]\nPath=" + path + "\n");
+    EXPECT_TRUE(
+        std::regex_search(record, std::regex("\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$")))
+        << record;
     EXPECT_EQ(snapLine("after", 11), "    SMALL   .QD3  99-12-31");
     EXPECT_EQ(snapLine("after", 12), "");
     EXPECT_EQ(snapLine("after", 1).substr(42, 9), " 2 ﾌｧｲﾙ、");

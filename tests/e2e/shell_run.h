@@ -36,11 +36,12 @@ protected:
         std::filesystem::create_directories(dir / "a");
         std::filesystem::create_directories(dir / "b" / "DATA");
         variables["VELNA_DRIVES"] = "A=" + (dir / "a").string() + ";B=" + (dir / "b").string();
-        // Recovery copies and anything else the program keeps for the user
-        // land in the run's own directory, never in a real home.
+        // Recovery copies, the trash and anything else the program keeps
+        // for the user land in the run's own directory, never in a real home.
         std::filesystem::create_directories(dir / "home");
         variables["HOME"] = (dir / "home").string();
         variables["XDG_STATE_HOME"] = (dir / "home" / "state").string();
+        variables["XDG_DATA_HOME"] = (dir / "home" / ".local" / "share").string();
     }
     ~ShellRun() override {
         std::error_code ignored;
@@ -136,6 +137,8 @@ private:
             if (name == "VELNA" || name == "VELNA_DRIVES" || name == "TEMP" || name == "TMP" ||
                 name == "HOME" || name.starts_with("XDG_"))
                 continue;
+            // The first of two entries of a name is the one getenv finds.
+            if (variables.count(name) != 0) continue;
             env.push_back(text);
         }
         for (const auto& [name, value] : variables) env.push_back(name + "=" + value);

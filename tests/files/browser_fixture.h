@@ -124,5 +124,8 @@ protected:
 
     HostDir diskA;
     HostDir diskB;
+    // Deleted files go to the trash of the test's own home.
+    HostDir home;
+    ScopedEnv dataHome{"XDG_DATA_HOME", home.path().c_str()};
     BrowserMachine machine;
 };

@@ -106,6 +106,9 @@ TEST_F(BrowserActions, DeleteRemovesTheFileAfterYes) {
     EXPECT_EQ(screen(3).rows[9], "    DEMO1   .QD3  24-01-02");  // after N
     const ScreenView& after = beforeQuitting();
     EXPECT_FALSE(diskB.exists("DATA/DEMO1.QD3"));
+    // The desktop can put it back.
+    EXPECT_TRUE(home.exists("Trash/files/DEMO1.QD3"));
+    EXPECT_TRUE(home.exists("Trash/info/DEMO1.QD3.trashinfo"));
     EXPECT_EQ(after.rows[9], "    NUMS    .TXT  24-01-04");
     EXPECT_EQ(after.rows[10], "    OTHER   .QD3  24-01-03");
     EXPECT_EQ(after.rows[11], "");
