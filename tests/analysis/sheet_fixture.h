@@ -19,6 +19,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "shell/install_scheme.h"
+#include "support/recording_machine.h"
 #include "support/screen_text.h"
 
 // A text row in the program's bytes, trailing blanks removed.
@@ -33,25 +34,8 @@ struct SheetView {
     int beepsBefore = 0;
 };
 
-class SheetMachine : public FrontEnd {
+class SheetMachine : public RecordingMachine<SheetView> {
 public:
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            sleeps.push_back(view());
-            now = deadline_seconds;
-            return;
-        }
-        // Keys go over only when the program waits, after the field editor
-        // has put its cursor up, so the view shows where the user types.
-        if (kind != WaitKind::Key || key_waiting()) return;
-        if (keys.empty()) throw ScriptEnded{};
-        waits.push_back(view());
-        key_push(keys.front());
-        keys.pop_front();
-    }
-    int64_t now_seconds() override { return now; }
-    void on_beep() override { ++beeps; }
-
     SheetView view() const {
         SheetView v;
         for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) v.rows[row] = screenRow(row);
@@ -61,21 +45,16 @@ public:
         return v;
     }
 
-    std::deque<Key> keys;
-    std::vector<SheetView> waits;  // one for each key handed over
-    std::vector<SheetView> sleeps;
-    int beeps = 0;
-    int64_t now = 1700000000;
+protected:
+    SheetView waitView() const override { return view(); }
+    SheetView sleepView() const override { return view(); }
 };
 
 class SheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Table tests start each case afresh by calling SetUp again.
-        machine.keys.clear();
-        machine.waits.clear();
-        machine.sleeps.clear();
-        machine.beeps = 0;
+        machine.clear();
         machine_set_front_end(&machine);
         machine_reset();
         app = AppState{};

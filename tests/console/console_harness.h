@@ -11,6 +11,7 @@
 
 #include "platform/machine.h"
 #include "platform/platform.h"
+#include "support/recording_machine.h"
 
 namespace harness {
 
@@ -38,30 +39,13 @@ struct Snapshot {
     std::string indicator;  // line 1, columns 74 to 80
 };
 
-class ScriptedFrontEnd : public FrontEnd {
+class ScriptedFrontEnd : public RecordingMachine<Snapshot> {
 public:
-    std::deque<Key> script;
-    std::vector<Snapshot> snapshots;  // one before each scripted key
-    std::vector<Snapshot> sleeps;     // one at the start of each sleep
-    std::vector<bool> fepSwitches;
-    int beeps = 0;
-    int64_t clock_seconds = 1000;
+    ScriptedFrontEnd() : RecordingMachine(KeyHandOver::AtWaits, 1000) {}
 
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            sleeps.push_back(snap());
-            if (!key_waiting()) clock_seconds = std::max(clock_seconds, deadline_seconds);
-            return;
-        }
-        if (kind != WaitKind::Key || key_waiting()) return;
-        if (script.empty()) throw ScriptEnded{};
-        snapshots.push_back(snap());
-        key_push(script.front());
-        script.pop_front();
-    }
-    int64_t now_seconds() override { return clock_seconds; }
-    void on_beep() override { ++beeps; }
-    void on_fep(bool on) override { fepSwitches.push_back(on); }
+protected:
+    Snapshot waitView() const override { return snap(); }
+    Snapshot sleepView() const override { return snap(); }
 
 private:
     static Snapshot snap() {
@@ -87,7 +71,7 @@ protected:
         machine_set_front_end(nullptr);
         machine_reset();
     }
-    void script(std::initializer_list<Key> keys) { frontEnd.script.insert(frontEnd.script.end(), keys); }
+    void script(std::initializer_list<Key> keys) { frontEnd.keys.insert(frontEnd.keys.end(), keys); }
 };
 
 }  // namespace harness

@@ -38,7 +38,7 @@ class EditFieldCases : public harness::ConsoleTest, public ::testing::WithParamI
 
 TEST_P(EditFieldCases, KeysEditTheFieldAndTheLastOneEndsIt) {
     const EditCase& c = GetParam();
-    frontEnd.script.assign(c.keys.begin(), c.keys.end());
+    frontEnd.keys.assign(c.keys.begin(), c.keys.end());
     console_locate(ROW, COL);
     Key exitKey;
     int16_t mode = c.insertMode;
@@ -46,7 +46,7 @@ TEST_P(EditFieldCases, KeysEditTheFieldAndTheLastOneEndsIt) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(exitKey, c.exitKey);
     EXPECT_EQ(mode, c.finalMode);
-    EXPECT_TRUE(frontEnd.script.empty()) << "the edit ended before its last key";
+    EXPECT_TRUE(frontEnd.keys.empty()) << "the edit ended before its last key";
     EXPECT_EQ(harness::screenText(ROW, COL, c.width), FitText(result, c.width)) << "shown after the edit";
 }
 
@@ -160,8 +160,8 @@ TEST_F(EditFieldScreen, FieldIsShownReversedWhileEditedAndPlainAfter) {
     int16_t mode = OVERWRITE_MODE;
     EXPECT_EQ(edit("ABC", 8, mode), "ABC");
     EXPECT_EQ(exitKey, std::string(1, '\r'));
-    ASSERT_EQ(frontEnd.snapshots.size(), 1u);
-    const harness::Snapshot& during = frontEnd.snapshots[0];
+    ASSERT_EQ(frontEnd.waits.size(), 1u);
+    const harness::Snapshot& during = frontEnd.waits[0];
     EXPECT_EQ(during.line.substr(COL - 1, 8), "ABC     ");
     for (int c = COL; c < COL + 8; ++c) EXPECT_EQ(console_color_at(ROW, c), COLOUR) << "column " << c;
     EXPECT_EQ(during.colourAtCursor, COLOUR + 8);
@@ -185,16 +185,16 @@ TEST_F(EditFieldScreen, InsertModeShowsItsIndicatorAndAnUnderlineCursor) {
     script({RIGHT, INS, "x", ENTER});
     int16_t mode = INSERT_MODE;
     EXPECT_EQ(edit("AB", 4, mode), "Ax");
-    ASSERT_EQ(frontEnd.snapshots.size(), 4u);
-    EXPECT_EQ(frontEnd.snapshots[0].indicator, "<挿入> ");
-    EXPECT_EQ(frontEnd.snapshots[0].cursor.first_line, 13);
-    EXPECT_EQ(frontEnd.snapshots[0].cursor.last_line, 15);
-    EXPECT_EQ(frontEnd.snapshots[1].cursor.col, COL + 1);
-    EXPECT_EQ(frontEnd.snapshots[2].indicator, "<上書> ");
-    EXPECT_EQ(frontEnd.snapshots[2].cursor.first_line, 0);
+    ASSERT_EQ(frontEnd.waits.size(), 4u);
+    EXPECT_EQ(frontEnd.waits[0].indicator, "<挿入> ");
+    EXPECT_EQ(frontEnd.waits[0].cursor.first_line, 13);
+    EXPECT_EQ(frontEnd.waits[0].cursor.last_line, 15);
+    EXPECT_EQ(frontEnd.waits[1].cursor.col, COL + 1);
+    EXPECT_EQ(frontEnd.waits[2].indicator, "<上書> ");
+    EXPECT_EQ(frontEnd.waits[2].cursor.first_line, 0);
     // After INS the field is still redrawn in the edit colour.
-    EXPECT_EQ(frontEnd.snapshots[3].line.substr(COL - 1, 4), "Ax  ");
-    EXPECT_EQ(frontEnd.snapshots[3].colourAtCursor, COLOUR + 8);
+    EXPECT_EQ(frontEnd.waits[3].line.substr(COL - 1, 4), "Ax  ");
+    EXPECT_EQ(frontEnd.waits[3].colourAtCursor, COLOUR + 8);
 }
 
 TEST_F(EditFieldScreen, ReversedColourOfAReverseFieldIsPlain) {
@@ -202,7 +202,7 @@ TEST_F(EditFieldScreen, ReversedColourOfAReverseFieldIsPlain) {
     int16_t mode = OVERWRITE_MODE;
     console_locate(ROW, COL);
     EditField("A", 3, exitKey, 0, mode, 13, INDICATOR_COLOUR);
-    EXPECT_EQ(frontEnd.snapshots.at(0).colourAtCursor, 5);
+    EXPECT_EQ(frontEnd.waits.at(0).colourAtCursor, 5);
     EXPECT_EQ(console_color_at(ROW, COL), 13);
 }
 
@@ -212,8 +212,8 @@ TEST_F(EditFieldScreen, OneColumnFieldShowsNoIndicatorButClearsItsPlace) {
     script({INS, ENTER});
     int16_t mode = OVERWRITE_MODE;
     edit("A", 1, mode);
-    EXPECT_EQ(frontEnd.snapshots.at(0).indicator, "ABCDEFG");
-    EXPECT_EQ(frontEnd.snapshots.at(1).indicator, "ABCDEFG");
+    EXPECT_EQ(frontEnd.waits.at(0).indicator, "ABCDEFG");
+    EXPECT_EQ(frontEnd.waits.at(1).indicator, "ABCDEFG");
     EXPECT_EQ(harness::screenText(1, 74, 7), "       ");
 }
 
@@ -237,9 +237,9 @@ TEST_F(EditFieldScreen, TwoByteCharacterKeepsBothColumnsOnScreen) {
     script({"漢", "字", ENTER});
     int16_t mode = INSERT_MODE;
     EXPECT_EQ(edit("AB", 6, mode), "漢字AB");
-    ASSERT_EQ(frontEnd.snapshots.size(), 3u);
-    EXPECT_EQ(frontEnd.snapshots[1].cursor.col, COL + 2);
-    EXPECT_EQ(frontEnd.snapshots[2].cursor.col, COL + 4);
+    ASSERT_EQ(frontEnd.waits.size(), 3u);
+    EXPECT_EQ(frontEnd.waits[1].cursor.col, COL + 2);
+    EXPECT_EQ(frontEnd.waits[2].cursor.col, COL + 4);
     EXPECT_EQ(console_char_at(ROW, COL + 2), 0x8E9A);
     EXPECT_EQ(console_char_at(ROW, COL + 3), -0x8E9A);
 }

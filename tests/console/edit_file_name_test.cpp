@@ -42,8 +42,8 @@ TEST_F(EditFileNameTest, NameIsUpperCasedPaddedAndGivenTheExtension) {
     EXPECT_EQ(screenText(1, 30, 12), "DATA    .QD3");
     EXPECT_EQ(console_color_at(1, 30), 3);
     EXPECT_EQ(console_color_at(1, 41), 3);
-    EXPECT_EQ(frontEnd.snapshots.at(0).cursor.col, 30);
-    EXPECT_EQ(frontEnd.snapshots.at(0).line.substr(29, 8), "NEW_FILE") << "only the base name is edited";
+    EXPECT_EQ(frontEnd.waits.at(0).cursor.col, 30);
+    EXPECT_EQ(frontEnd.waits.at(0).line.substr(29, 8), "NEW_FILE") << "only the base name is edited";
 }
 
 TEST_F(EditFileNameTest, TwoByteNamesKeepTheirBytes) {

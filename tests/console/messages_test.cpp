@@ -16,8 +16,8 @@ TEST_F(Messages, QuestionIsCentredWithTheCursorOnItsDefault) {
     std::string answer;
     AskKey("終了しますか (Y/N)?  N", answer, 6);
     EXPECT_EQ(answer, "Y");
-    ASSERT_EQ(frontEnd.snapshots.size(), 1u);
-    const harness::Snapshot& asked = frontEnd.snapshots[0];
+    ASSERT_EQ(frontEnd.waits.size(), 1u);
+    const harness::Snapshot& asked = frontEnd.waits[0];
     EXPECT_EQ(asked.line, std::string(28, ' ') + "終了しますか (Y/N)?  N" + std::string(30, ' '));
     EXPECT_EQ(asked.cursor.row, 25);
     EXPECT_EQ(asked.cursor.col, 50);
@@ -54,7 +54,7 @@ TEST(AnswerLetters, LettersAndTheirKanaAreOneAnswer) {
 }
 
 TEST_F(Messages, ErrorBeepsTwiceStaysTwoSecondsAndClearsTheLine) {
-    const int64_t start = frontEnd.clock_seconds;
+    const int64_t start = frontEnd.now;
     ShowError("ﾌｧｲﾙがありません .....", 5);
     EXPECT_EQ(frontEnd.beeps, 2);
     ASSERT_FALSE(frontEnd.sleeps.empty());
@@ -63,7 +63,7 @@ TEST_F(Messages, ErrorBeepsTwiceStaysTwoSecondsAndClearsTheLine) {
     const int start_col = 40 - static_cast<int>(message.size()) / 2;
     EXPECT_EQ(shown.line.substr(static_cast<size_t>(start_col - 1), message.size()), message);
     EXPECT_FALSE(shown.cursor.visible);
-    EXPECT_EQ(frontEnd.clock_seconds - start, 2);
+    EXPECT_EQ(frontEnd.now - start, 2);
     EXPECT_EQ(screenText(25, 1, 80), std::string(80, ' '));
     EXPECT_EQ(console_color_at(25, 1), 0);
     EXPECT_FALSE(console_cursor().visible);
@@ -72,9 +72,9 @@ TEST_F(Messages, ErrorBeepsTwiceStaysTwoSecondsAndClearsTheLine) {
 TEST_F(Messages, KeyThatEndsTheErrorIsTakenAndTheNextStays) {
     key_push("A");
     key_push("B");
-    const int64_t start = frontEnd.clock_seconds;
+    const int64_t start = frontEnd.now;
     ShowError("E .....", 5);
-    EXPECT_EQ(frontEnd.clock_seconds, start) << "a waiting key ends the wait at once";
+    EXPECT_EQ(frontEnd.now, start) << "a waiting key ends the wait at once";
     EXPECT_EQ(key_poll(), "B");
     EXPECT_EQ(key_poll(), "");
 }
@@ -104,7 +104,7 @@ TEST_F(Messages, BusyMessageIsFramedBlinkingAndCentred) {
     EXPECT_EQ(console_color_at(25, 1), 20);
     EXPECT_FALSE(console_cursor().visible);
     EXPECT_EQ(frontEnd.beeps, 0);
-    EXPECT_TRUE(frontEnd.snapshots.empty() && frontEnd.sleeps.empty()) << "returns at once";
+    EXPECT_TRUE(frontEnd.waits.empty() && frontEnd.sleeps.empty()) << "returns at once";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/platform.h"
+#include "support/recording_machine.h"
 
 namespace datafile_test {
 
@@ -35,21 +36,15 @@ inline std::string messageLine() {
 
 // Error messages are shown during a timed wait; busy messages stay until
 // line 25 is written again.
-class MessageFrontEnd : public FrontEnd {
+class MessageFrontEnd : public RecordingMachine<std::string> {
 public:
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            shown.push_back(messageLine());
-            now = deadline_seconds;
-        }
-        if (kind == WaitKind::Key) throw ScriptEnded{};
-    }
-    int64_t now_seconds() override { return now; }
-    void on_beep() override { ++beeps; }
+    MessageFrontEnd() : RecordingMachine(KeyHandOver::AtWaits, 1000) {}
 
-    std::vector<std::string> shown;
-    int beeps = 0;
-    int64_t now = 1000;
+    std::vector<std::string>& shown = sleeps;
+
+protected:
+    std::string waitView() const override { return messageLine(); }
+    std::string sleepView() const override { return messageLine(); }
 };
 
 inline std::string fixtureBytes(const std::string& name) {

@@ -27,6 +27,7 @@
 #include "platform/text_screen.h"
 #include "shell/install_scheme.h"
 #include "shell/shell_fixture.h"
+#include "support/recording_machine.h"
 
 struct ScreenView {
     std::array<std::string, CONSOLE_MAX_LINES + 1> rows;  // 1 to 25, trailing blanks removed
@@ -45,30 +46,14 @@ inline ScreenView screenView() {
     return view;
 }
 
-class BrowserMachine : public FrontEnd {
+class BrowserMachine : public RecordingMachine<ScreenView, std::string> {
 public:
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            messages.push_back(rowText(25));
-            now = deadline_seconds;
-            return;
-        }
-        // Keys are handed over only to a wait, so that a poll in passing
-        // (the field editor's first look, the end of a message) takes none.
-        if (kind != WaitKind::Key || key_waiting()) return;
-        if (keys.empty()) throw ScriptEnded{};
-        screens.push_back(screenView());
-        key_push(keys.front());
-        keys.pop_front();
-    }
-    int64_t now_seconds() override { return now; }
-    void on_beep() override { ++beeps; }
+    std::vector<ScreenView>& screens = waits;     // one before each key handed over
+    std::vector<std::string>& messages = sleeps;  // line 25 at each timed message
 
-    std::deque<Key> keys;
-    std::vector<ScreenView> screens;    // one before each key handed over
-    std::vector<std::string> messages;  // line 25 at each timed message
-    int beeps = 0;
-    int64_t now = 1700000000;
+protected:
+    ScreenView waitView() const override { return screenView(); }
+    std::string sleepView() const override { return rowText(25); }
 };
 
 class BrowserTest : public ::testing::Test {

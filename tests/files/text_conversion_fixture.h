@@ -24,6 +24,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "shell/install_scheme.h"
+#include "support/recording_machine.h"
 #include "support/screen_text.h"
 
 namespace textconv_test {
@@ -44,22 +45,9 @@ struct Wait {
     int beeps = 0;
 };
 
-class ConversionMachine : public FrontEnd {
+class ConversionMachine : public RecordingMachine<Wait, std::string> {
 public:
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            messages.push_back(trimmed(screenRow(25)));
-            now = deadline_seconds;
-            return;
-        }
-        if (kind != WaitKind::Key || key_waiting()) return;
-        if (keys.empty()) throw ScriptEnded{};
-        waits.push_back(view());
-        key_push(keys.front());
-        keys.pop_front();
-    }
-    int64_t now_seconds() override { return now; }
-    void on_beep() override { ++beeps; }
+    std::vector<std::string>& messages = sleeps;  // line 25 at each timed message
 
     Wait view() const {
         Wait w;
@@ -69,11 +57,9 @@ public:
         return w;
     }
 
-    std::deque<Key> keys;
-    std::vector<Wait> waits;
-    std::vector<std::string> messages;
-    int beeps = 0;
-    int64_t now = 1700000000;
+protected:
+    Wait waitView() const override { return view(); }
+    std::string sleepView() const override { return trimmed(screenRow(25)); }
 };
 
 inline Key fkey(KeyNumber number) {

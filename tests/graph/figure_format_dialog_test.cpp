@@ -33,7 +33,7 @@ public:
     std::vector<std::vector<std::string>> forms;
     std::vector<std::vector<int>> fieldColours;
     void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Key && !key_waiting() && !script.empty()) {
+        if (kind == WaitKind::Key && !key_waiting() && !keys.empty()) {
             std::vector<std::string> rows;
             std::vector<int> colours;
             for (int row = 13; row <= 24; ++row) rows.push_back(screenText(row, 3, 54));
@@ -84,13 +84,13 @@ protected:
         app = AppState{};
     }
     void run(std::initializer_list<Key> keys) {
-        frontEnd.script.assign(keys.begin(), keys.end());
+        frontEnd.keys.assign(keys.begin(), keys.end());
         FigureFormatDialog();
-        EXPECT_TRUE(frontEnd.script.empty()) << "the dialog ended before its last key";
+        EXPECT_TRUE(frontEnd.keys.empty()) << "the dialog ended before its last key";
     }
     std::vector<int> cursorRows() const {
         std::vector<int> rows;
-        for (const harness::Snapshot& s : frontEnd.snapshots) rows.push_back(s.cursor.row);
+        for (const harness::Snapshot& s : frontEnd.waits) rows.push_back(s.cursor.row);
         return rows;
     }
 };
@@ -123,9 +123,9 @@ TEST_F(FigureFormat, ShowsEveryItemAndPutsTheScreenBack) {
     ASSERT_EQ(frontEnd.forms.size(), 1u);
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(frontEnd.forms[0][i], expected[i]) << "row " << 13 + i;
-    ASSERT_EQ(frontEnd.snapshots.size(), 1u);
-    EXPECT_EQ(frontEnd.snapshots[0].cursor.row, 14);
-    EXPECT_EQ(frontEnd.snapshots[0].cursor.col, 17);
+    ASSERT_EQ(frontEnd.waits.size(), 1u);
+    EXPECT_EQ(frontEnd.waits[0].cursor.row, 14);
+    EXPECT_EQ(frontEnd.waits[0].cursor.col, 17);
 
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenText(row, 1, 80), before[row - 1]) << "row " << row;
     EXPECT_EQ(console_color_at(20, 5), 20 % 8);

@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "shell/install_scheme.h"
+#include "support/recording_machine.h"
 #include "support/screen_text.h"
 
 // A text row in the program's bytes, all 80 columns.
@@ -32,23 +33,8 @@ struct FormView {
     std::array<int, 16> palette{};
 };
 
-class FormMachine : public FrontEnd {
+class FormMachine : public RecordingMachine<FormView> {
 public:
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            sleeps.push_back(view());
-            now = deadline_seconds;
-            return;
-        }
-        if (kind != WaitKind::Key || key_waiting()) return;
-        if (keys.empty()) throw ScriptEnded{};
-        waits.push_back(view());
-        key_push(keys.front());
-        keys.pop_front();
-    }
-    int64_t now_seconds() override { return now; }
-    void on_beep() override { ++beeps; }
-
     FormView view() const {
         FormView v;
         for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) v.rows[row] = formRow(row);
@@ -58,11 +44,9 @@ public:
         return v;
     }
 
-    std::deque<Key> keys;
-    std::vector<FormView> waits;   // one for each key handed over
-    std::vector<FormView> sleeps;  // one for each message shown
-    int beeps = 0;
-    int64_t now = 1700000000;
+protected:
+    FormView waitView() const override { return view(); }
+    FormView sleepView() const override { return view(); }
 };
 
 inline Key fkey(KeyNumber number) {

@@ -52,7 +52,7 @@ class FormFrontEnd : public harness::ScriptedFrontEnd {
 public:
     std::vector<FormView> views;
     void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Key && !key_waiting() && !script.empty()) {
+        if (kind == WaitKind::Key && !key_waiting() && !keys.empty()) {
             FormView v;
             for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) {
                 v.rows[row] = rowText(row);
@@ -101,10 +101,10 @@ protected:
     void type(std::initializer_list<Key> keys) {
         for (const Key& key : keys) {
             if (key.size() == 2 && key[0] == '\0') {
-                frontEnd.script.push_back(key);
+                frontEnd.keys.push_back(key);
                 continue;
             }
-            for (const char c : key) frontEnd.script.push_back(Key(1, c));
+            for (const char c : key) frontEnd.keys.push_back(Key(1, c));
         }
     }
     // Runs the form; false when the keys ran out before it was left.

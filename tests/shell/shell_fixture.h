@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
+#include "support/recording_machine.h"
 #include "support/screen_text.h"
 
 // The bytes of a text row as the program wrote them, trailing blanks removed.
@@ -39,25 +40,10 @@ struct WaitView {
     CursorState cursor;
 };
 
-class ScriptedMachine : public FrontEnd {
+// Keys also go over at a poll, as to a typist ahead of the program.
+class ScriptedMachine : public RecordingMachine<WaitView> {
 public:
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Sleep) {
-            sleeps.push_back(view());
-            now = deadline_seconds;
-            return;
-        }
-        if (key_waiting()) return;
-        if (keys.empty()) {
-            if (kind == WaitKind::Key) throw ScriptEnded{};
-            return;
-        }
-        waits.push_back(view());
-        key_push(keys.front());
-        keys.pop_front();
-    }
-    int64_t now_seconds() override { return now; }
-    void on_beep() override { ++beeps; }
+    ScriptedMachine() : RecordingMachine(KeyHandOver::AtPolls) {}
 
     static WaitView view() {
         WaitView v;
@@ -69,11 +55,9 @@ public:
         return v;
     }
 
-    std::deque<Key> keys;
-    std::vector<WaitView> waits;   // one for each key handed over
-    std::vector<WaitView> sleeps;  // one for each sleep
-    int beeps = 0;
-    int64_t now = 1700000000;
+protected:
+    WaitView waitView() const override { return view(); }
+    WaitView sleepView() const override { return view(); }
 };
 
 // Every test starts on a machine just switched on, with the records of a
