@@ -4,8 +4,6 @@
 
 #include "console/show_busy.h"
 #include "console/show_error.h"
-#include "document/data_file_format.h"
-#include "document/data_file_sections.h"
 #include "document/load_conversion.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
@@ -14,16 +12,6 @@
 #include "platform/files.h"
 
 namespace {
-
-DataFileKind kindOf(const std::string& header) {
-    if (header == DATA_FILE_HEADER) {
-        return DataFileKind::Own;
-    }
-    if (header == LEGACY_FILE_HEADER) {
-        return DataFileKind::Legacy;
-    }
-    return DataFileKind::Converted;
-}
 
 bool fail(DosError error, std::string_view message) {
     trapError(error);
@@ -40,24 +28,32 @@ bool refuseUnknown() {
     return fail(DosError::TypeMismatch, NOT_A_DATA_FILE_MESSAGE);
 }
 
-// The conversion shows its own messages; without one the file is refused
-// here. On success the converted file is open in handle, its header taken.
-bool openConverted(const std::string& path, FileHandle& handle, std::string& convertedPath) {
-    const LoadConversion convert = loadConversion();
-    if (convert == nullptr) {
-        return refuseUnknown();
-    }
-    convertedPath = convert(path);
-    if (convertedPath.empty() || app.cancelled != 0 || errorRaised()) {
-        return false;
-    }
-    if (const DosError error = file_open(handle, convertedPath, FileMode::Input); error != DosError::None) {
-        file_delete(convertedPath);
+// Only the first item is read to tell the format, so that a large file of
+// another kind goes to the conversion without being taken into memory.
+bool readKind(const std::string& path, DataFileKind& kind) {
+    FileHandle handle = NO_FILE;
+    if (const DosError error = file_open(handle, path, FileMode::Input); error != DosError::None) {
         return fail(error);
     }
     std::string header;
-    file_input_string(handle, header);
+    const DosError headerError = file_input_string(handle, header);
+    file_close(handle);
+    if (headerError != DosError::None) {
+        return headerError == DosError::InputPastEnd ? refuseUnknown() : fail(headerError);
+    }
+    kind = dataFileKindOf(header);
     return true;
+}
+
+// The conversion shows its own messages; without one the file is refused
+// here. On success convertedPath names the converted file.
+bool convert(const std::string& path, std::string& convertedPath) {
+    const LoadConversion conversion = loadConversion();
+    if (conversion == nullptr) {
+        return refuseUnknown();
+    }
+    convertedPath = conversion(path);
+    return !convertedPath.empty() && app.cancelled == 0 && !errorRaised();
 }
 
 int16_t recalcFlagsAfterLoad(DataFileKind kind, const Document& d) {
@@ -67,17 +63,14 @@ int16_t recalcFlagsAfterLoad(DataFileKind kind, const Document& d) {
     return kind == DataFileKind::Legacy ? int16_t{RECALC_FITS | RECALC_BEST | RECALC_STATS} : RECALC_ALL;
 }
 
-void finishLoad(DataFileKind kind, Document&& loaded) {
-    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        loaded.columnOrder[k] = static_cast<int16_t>(k);
-    }
-    doc = std::move(loaded);
-    app.unsavedChanges = kind == DataFileKind::Converted ? -1 : 0;
+void finishLoad(ParsedDataFile&& parsed) {
+    doc = std::move(parsed.document);
+    app.unsavedChanges = parsed.kind == DataFileKind::Converted ? -1 : 0;
     app.currentMode = ModeLoad;
     if (!app.convertedFileName.empty()) {
         app.fileName = app.convertedFileName;
     }
-    app.recalcFlags = recalcFlagsAfterLoad(kind, doc);
+    app.recalcFlags = recalcFlagsAfterLoad(parsed.kind, doc);
 }
 
 }  // namespace
@@ -106,42 +99,29 @@ std::string loadErrorMessage(DosError error) {
 bool readDataFile(const std::string& path) {
     app.cancelled = 0;
     clearError();
-    FileHandle handle = NO_FILE;
-    if (const DosError error = file_open(handle, path, FileMode::Input); error != DosError::None) {
-        return fail(error);
+    DataFileKind kind = DataFileKind::Own;
+    if (!readKind(path, kind)) {
+        return false;
     }
-    std::string header;
-    const DosError headerError = file_input_string(handle, header);
-    const DataFileKind kind = kindOf(header);
     std::string convertedPath;
-    if (headerError != DosError::None || kind == DataFileKind::Converted) {
-        file_close(handle);
-        if (headerError != DosError::None) {
-            return headerError == DosError::InputPastEnd ? refuseUnknown() : fail(headerError);
-        }
-        if (!openConverted(path, handle, convertedPath)) {
-            return false;
-        }
+    if (kind == DataFileKind::Converted && !convert(path, convertedPath)) {
+        return false;
     }
     std::string busy = "読 込 中";
     ShowBusy(busy, app.colour(ColourRole::Message));
-
-    // The body is read into a copy, so that a file that breaks off leaves
-    // the open document whole; what the file does not hold keeps its value.
-    Document loaded = doc;
-    FieldReader fields(handle);
-    if (kind == DataFileKind::Legacy) {
-        readLegacyBody(fields, loaded);
-    } else {
-        readOwnBody(fields, loaded);
-    }
-    file_close(handle);
+    std::string bytes;
+    const DosError readError = file_read_text(convertedPath.empty() ? path : convertedPath, bytes);
     if (!convertedPath.empty()) {
         file_delete(convertedPath);
     }
-    if (fields.failed()) {
-        return fail(fields.error());
+    if (readError != DosError::None) {
+        return fail(readError);
     }
-    finishLoad(kind, std::move(loaded));
+    ParsedDataFile parsed =
+        kind == DataFileKind::Converted ? parseConvertedFile(bytes, doc) : parseDataFile(bytes, doc);
+    if (parsed.error != DosError::None) {
+        return fail(parsed.error);
+    }
+    finishLoad(std::move(parsed));
     return true;
 }

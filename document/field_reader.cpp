@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "document/data_file_format.h"
+#include "platform/files.h"
 
 std::string FieldReader::raw() {
     std::string field;
     if (!failed()) {
-        fail(file_input_string(handle_, field));
+        fail(read_item(bytes_, afterComma_, field));
     }
     return failed() ? std::string() : field;
 }
@@ -63,7 +64,8 @@ double FieldReader::float64() {
 void FieldReader::skipLine() {
     std::string line;
     if (!failed()) {
-        fail(file_read_line(handle_, line));
+        fail(read_line(bytes_, line));
+        afterComma_ = false;
     }
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 // Takes the fields of a data file one after another, as a stream. The first
 // failure sticks: every later read returns a neutral value without touching
-// the file, so a section can be read to its end and judged once.
+// the bytes, so a section can be read to its end and judged once.
 
 #include <cstdint>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/dos_error.h"
+#include "platform/files_input.h"
 
 class FieldReader {
 public:
-    explicit FieldReader(FileHandle handle) : handle_(handle) {}
+    explicit FieldReader(ByteReader& bytes) : bytes_(bytes) {}
 
     // The field as it stands (quotes removed).
     std::string raw();
@@ -31,6 +32,7 @@ public:
     DosError error() const { return error_; }
 
 private:
-    FileHandle handle_ = NO_FILE;
+    ByteReader& bytes_;
+    bool afterComma_ = false;  // a comma just read still owes its item
     DosError error_ = DosError::None;
 };

@@ -3,6 +3,7 @@
 
 #include "document/data_file_sections.h"
 #include "document/model/cell_code.h"
+#include "platform/files.h"
 
 namespace {
 

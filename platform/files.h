@@ -29,6 +29,9 @@ DosError file_input_string(FileHandle handle, std::string& item);
 // INPUT# into a numeric variable; text that is not a number reads as 0.
 DosError file_input_number(FileHandle handle, double& value);
 bool file_eof(FileHandle handle);
+// The whole text of a file at once: its bytes up to the end or a Ctrl-Z, as
+// the reads above would meet them.
+DosError file_read_text(const std::string& dos_path, std::string& text);
 
 struct FileItem {
     bool quoted = false;  // strings are written in double quotes

@@ -12,9 +12,6 @@
 
 namespace {
 
-// DOS text files may end with a Ctrl-Z; what follows it is not part of the text.
-constexpr int kEndOfText = 0x1A;
-
 class OpenFile : public ByteReader {
 public:
     OpenFile(int fd, FileMode mode) : fd_(fd), mode_(mode) {}
@@ -27,7 +24,7 @@ public:
     int peek() override {
         if (pos_ == buffer_.size() && !fill()) return -1;
         const int c = static_cast<unsigned char>(buffer_[pos_]);
-        if (c == kEndOfText) {
+        if (c == DOS_END_OF_TEXT) {
             ended_ = true;
             return -1;
         }
@@ -190,6 +187,17 @@ DosError file_input_string(FileHandle handle, std::string& item) {
     const DosError e = read_item(*file, file->after_comma, item);
     const DosError read_error = file->take_read_error();
     return read_error != DosError::None ? read_error : e;
+}
+
+DosError file_read_text(const std::string& dos_path, std::string& text) {
+    text.clear();
+    FileHandle handle = NO_FILE;
+    if (DosError e = file_open(handle, dos_path, FileMode::Input); e != DosError::None) return e;
+    OpenFile* file = file_of(handle);
+    for (int c = file->get(); c >= 0; c = file->get()) text += static_cast<char>(c);
+    const DosError read_error = file->take_read_error();
+    file_close(handle);
+    return read_error;
 }
 
 DosError file_input_number(FileHandle handle, double& value) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data_file_fixture.h"
+#include "document/data_file_parser.h"
 #include "document/data_file_reader.h"
 #include "document/load_conversion.h"
 
@@ -67,16 +68,16 @@ struct BadFile {
     DosError error;  // None where the number depends on where the shifted fields land
 };
 
-TEST_F(ReadFailure, MalformedFilesLeaveTheDocumentWhole) {
-    const std::string malformed(loadErrorMessage(DosError::InputPastEnd));
-    const std::string notData(NOT_A_DATA_FILE_MESSAGE);
-    const BadFile files[] = {
+std::vector<BadFile> badFiles() {
+    return {
         {"empty file", "", DosError::TypeMismatch},
         {"another header", replaced("ヴェルナ２", "ヴェルナ３"), DosError::TypeMismatch},
         {"header only", firstLines(1), DosError::InputPastEnd},
         {"cut after the texts", firstLines(3), DosError::InputPastEnd},
         {"cut in the results", firstLines(9), DosError::InputPastEnd},
         {"cut in the data", firstLines(12), DosError::InputPastEnd},
+        {"cut by a Ctrl-Z", firstLines(12) + "\x1a" + fixtureBytes("SMALL.QD3").substr(firstLines(12).size()),
+         DosError::InputPastEnd},
         {"text for the row count", replaced("3,2,232", "abc,2,232"), DosError::TypeMismatch},
         {"quoted text for a statistic", replaced("0,0,0,1E+08", "\"x\",0,0,1E+08"), DosError::TypeMismatch},
         {"letters after a number", replaced(",232,", ",232x,"), DosError::TypeMismatch},
@@ -93,36 +94,64 @@ TEST_F(ReadFailure, MalformedFilesLeaveTheDocumentWhole) {
         {"marker 0", replaced("1,2,3,4,5,6,1,6", "0,2,3,4,5,6,1,6"), DosError::SubscriptOutOfRange},
         {"unclosed quote", replaced("\"時間 (s)\"", "\"時間 (s)"), DosError::None},
     };
-    for (const BadFile& file : files) {
+}
+
+TEST(DataFileParser, RefusesMalformedFilesByTheirError) {
+    for (const BadFile& file : badFiles()) {
         SCOPED_TRACE(file.what);
-        dir.write("BAD.QD3", file.bytes);
-        const bool ownHeader = file.bytes.find("ヴェルナ２") != std::string::npos;
-        expectRefused("BAD.QD3", ownHeader ? malformed : notData);
+        const ParsedDataFile parsed = parseDataFile(file.bytes, Document());
+        EXPECT_NE(parsed.error, DosError::None);
         if (file.error != DosError::None) {
-            EXPECT_EQ(app.errorCode, dosErrorNumber(file.error));
+            EXPECT_EQ(parsed.error, file.error);
         }
     }
 }
 
 // Cut anywhere, the file is refused, unless the cut falls in its last row
 // (a row cut after a comma still has all its fields).
-TEST_F(ReadFailure, EveryCutOfAFileIsRefusedOrReadWhole) {
+TEST(DataFileParser, EveryCutOfAFileIsRefusedOrReadWhole) {
     const std::string bytes = fixtureBytes("SMALL.QD3");
     const std::size_t lastRow = bytes.rfind("1.5,,0");
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         SCOPED_TRACE(length);
-        dir.write("CUT.QD3", bytes.substr(0, length));
-        frontEnd.shown.clear();
-        if (readDataFile("A:\\CUT.QD3")) {
+        const ParsedDataFile parsed = parseDataFile(std::string_view(bytes).substr(0, length), Document());
+        if (parsed.error == DosError::None) {
             EXPECT_GE(length, lastRow + 4);
-            doc = before_;
-            app.fileName = "BEFORE  .QD3";
-            app.unsavedChanges = -1;
-            app.recalcFlags = 5;
-            app.currentMode = 2;
-        } else {
-            EXPECT_TRUE(sameDocument(doc, before_));
-            EXPECT_EQ(frontEnd.shown.size(), 1u);
+        }
+    }
+}
+
+TEST(DataFileParser, ACtrlZEndsTheFile) {
+    const std::string bytes = fixtureBytes("SMALL.QD3");
+    const ParsedDataFile whole = parseDataFile(bytes, Document());
+    const ParsedDataFile ended = parseDataFile(bytes + "\x1a" + "\"not\",\"data\"\r\n", Document());
+    ASSERT_EQ(ended.error, DosError::None);
+    EXPECT_EQ(ended.kind, DataFileKind::Own);
+    EXPECT_TRUE(sameDocument(ended.document, whole.document));
+}
+
+TEST(DataFileParser, AConvertedFileIsTheOwnBodyUnderAnyHeader) {
+    const std::string own = fixtureBytes("SMALL.QD3");
+    const std::string converted = replaced("ヴェルナ２", "変換");
+    const ParsedDataFile parsed = parseConvertedFile(converted, Document());
+    ASSERT_EQ(parsed.error, DosError::None);
+    EXPECT_EQ(parsed.kind, DataFileKind::Converted);
+    EXPECT_TRUE(sameDocument(parsed.document, parseDataFile(own, Document()).document));
+    EXPECT_EQ(parseConvertedFile(firstLines(5), Document()).error, DosError::InputPastEnd);
+}
+
+// What the parser refuses, the load reports on line 25 and leaves the open
+// document, its name and its state as they were.
+TEST_F(ReadFailure, MalformedFilesLeaveTheDocumentWhole) {
+    const std::string malformed(loadErrorMessage(DosError::InputPastEnd));
+    const std::string notData(NOT_A_DATA_FILE_MESSAGE);
+    for (const BadFile& file : badFiles()) {
+        SCOPED_TRACE(file.what);
+        dir.write("BAD.QD3", file.bytes);
+        const bool ownHeader = file.bytes.find("ヴェルナ２") != std::string::npos;
+        expectRefused("BAD.QD3", ownHeader ? malformed : notData);
+        if (file.error != DosError::None) {
+            EXPECT_EQ(app.errorCode, dosErrorNumber(file.error));
         }
     }
 }

@@ -1,39 +1,18 @@
-// libFuzzer target: any bytes as a data file. The reader must never crash,
-// and must either replace the document with a consistent one or leave the
-// document exactly as it was.
+// libFuzzer target: any bytes as a data file, parsed in memory. The parser
+// must never crash, must give a consistent document whenever it accepts the
+// bytes, and must give the same answer for the same bytes.
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <string_view>
 
-#include "document/data_file_reader.h"
-#include "document/model/app_state.h"
+#include "document/data_file_parser.h"
 #include "document/model/document.h"
-#include "platform/files.h"
 
 namespace {
-
-std::string g_dir;
-
-void removeDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(g_dir, ignored);
-}
-
-void prepareDrive() {
-    if (!g_dir.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "velna-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) abort();
-    g_dir = pattern;
-    atexit(removeDir);
-    drives_configure("A=" + g_dir, g_dir);
-}
 
 // The document that is open when the file is read.
 Document openDocument() {
@@ -102,30 +81,29 @@ bool consistent(const Document& d) {
     return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    prepareDrive();
-    {
-        std::ofstream out(g_dir + "/FUZZ.QD3", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    doc = openDocument();
-    app = AppState();
-    app.convertedFileName = "FUZZ    .QD3";
-    const Document before = doc;
-    const bool read = readDataFile("A:\\FUZZ.QD3");
-    if (!read && !sameDocument(doc, before)) {
-        std::fprintf(stderr, "a refused file changed the document\n");
-        abort();
-    }
-    if (read && !consistent(doc)) {
+// Both ways a file reaches the parser: as a data file, and as the text
+// conversion's output.
+void check(ParsedDataFile (*parse)(std::string_view, const Document&), std::string_view bytes,
+           const Document& base) {
+    const ParsedDataFile parsed = parse(bytes, base);
+    if (parsed.error == DosError::None && !consistent(parsed.document)) {
         std::fprintf(stderr, "a file was read into an inconsistent document\n");
         abort();
     }
-    if (read != (app.errorFlag == 0)) {
-        std::fprintf(stderr, "the error flag does not tell the outcome\n");
+    const ParsedDataFile again = parse(bytes, base);
+    if (again.error != parsed.error ||
+        (parsed.error == DosError::None && !sameDocument(again.document, parsed.document))) {
+        std::fprintf(stderr, "the same bytes were read two ways\n");
         abort();
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const Document base = openDocument();
+    check(&parseDataFile, bytes, base);
+    check(&parseConvertedFile, bytes, base);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host_dir_fixture.h"
+#include "platform/files_input.h"
 #include "platform/files_paths.h"
 
 namespace {
@@ -256,6 +257,17 @@ TEST_F(DosFiles, OutputTruncatesAppendAddsAndLfOnlyFilesRead) {
 TEST_F(DosFiles, ACtrlZEndsTheTextOfADosFile) {
     a_.write("OLD.DAT", "1,2\r\n\x1A garbage\r\n");
     EXPECT_EQ(read_all_lines("A:\\OLD.DAT"), "1,2|");
+    std::string text = "left over";
+    EXPECT_EQ(file_read_text("A:\\OLD.DAT", text), DosError::None);
+    EXPECT_EQ(text, "1,2\r\n");
+    MemoryReader memory("1,2\r\n\x1A garbage\r\n");
+    std::string line;
+    EXPECT_EQ(read_line(memory, line), DosError::None);
+    EXPECT_EQ(line, "1,2");
+    EXPECT_EQ(read_line(memory, line), DosError::InputPastEnd);
+    EXPECT_EQ(file_read_text("A:\\NONE.DAT", text), DosError::FileNotFound);
+    // A whole read takes a handle only for its length.
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(file_read_text("A:\\OLD.DAT", text), DosError::None);
 }
 
 // Mixed reading as the reader of the older data files does it: items, then
