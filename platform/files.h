@@ -13,13 +13,20 @@
 
 // CreateNew writes a file that must not exist yet (58 when it does), so that
 // a temporary or newly made file can never replace one that is there.
-enum class FileMode { Input, Output, Append, CreateNew };
+// Replace writes a file that takes the place of the named one only at
+// file_commit, all at once: until then the named file stays as it was, and
+// closing without a commit leaves it so. The bytes go to a passing file
+// beside it that no listing shows.
+enum class FileMode { Input, Output, Append, CreateNew, Replace };
 
 using FileHandle = int;
 constexpr FileHandle NO_FILE = -1;
 
 DosError file_open(FileHandle& handle, const std::string& dos_path, FileMode mode);
 DosError file_close(FileHandle handle);
+// Puts a Replace file in the place of the file it names, once its bytes are
+// on the disk, and closes it; on failure the named file stays as it was.
+DosError file_commit(FileHandle handle);
 void file_close_all();
 // LINE INPUT#: one line without its CR LF or LF.
 DosError file_read_line(FileHandle handle, std::string& line);
@@ -49,11 +56,6 @@ DosError file_delete(const std::string& dos_path);
 // when its file system has no trash that can be made.
 DosError file_trash(const std::string& dos_path, bool& trashed);
 DosError file_rename(const std::string& from_dos_path, const std::string& to_dos_path);
-// Puts a file in the place of another of the same drive in one step, so
-// that the other is never missing or half written; the replaced file's host
-// name is kept. A read-only file is not replaced. Without a file to replace
-// it renames.
-DosError file_replace(const std::string& from_dos_path, const std::string& to_dos_path);
 DosError dir_make(const std::string& dos_path);
 // Makes a directory the current one of its drive; a path with only a drive
 // ("B:") makes that drive the current drive.

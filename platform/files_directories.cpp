@@ -54,8 +54,8 @@ DirEntry dir_entry(const std::string& dos_name, const struct stat& info) {
     return entry;
 }
 
-// Both names of a rename or a replace: each must name a file, and the one
-// being moved must exist.
+// Both names of a rename: each must name a file, and the one being moved
+// must exist.
 DosError resolve_move(const std::string& from_dos_path, const std::string& to_dos_path, ResolvedPath& from,
                       ResolvedPath& to) {
     if (DosError e = resolve_dos_path(from_dos_path, PathUse::Name, from); e != DosError::None) return e;
@@ -90,19 +90,6 @@ DosError file_rename(const std::string& from_dos_path, const std::string& to_dos
     }
     const int failure = host_rename_no_replace(from.host_path, to.host_path);
     return failure == 0 ? DosError::None : dosErrorFromErrno(failure);
-}
-
-DosError file_replace(const std::string& from_dos_path, const std::string& to_dos_path) {
-    ResolvedPath from;
-    ResolvedPath to;
-    if (DosError e = resolve_move(from_dos_path, to_dos_path, from, to); e != DosError::None) return e;
-    if (from.is_directory || to.is_directory) return DosError::PathFileAccessError;
-    if (from.drive != to.drive) return DosError::RenameAcrossDisks;
-    struct stat info {};
-    if (to.exists && stat(to.host_path.c_str(), &info) == 0 && read_only(info))
-        return DosError::PermissionDenied;
-    return rename(from.host_path.c_str(), to.host_path.c_str()) == 0 ? DosError::None
-                                                                     : dosErrorFromErrno(errno);
 }
 
 DosError dir_make(const std::string& dos_path) {

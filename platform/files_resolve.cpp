@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/files_names.h"
 #include "platform/files_paths.h"
+#include "platform/files_replace.h"
 
 namespace {
 
@@ -191,7 +192,10 @@ DosError host_directory_entries(const std::string& host_dir, std::vector<HostEnt
     std::vector<std::string> names;
     while (const dirent* entry = readdir(dir.get())) {
         const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+        // Passing files of a save have no DOS name: no listing shows them
+        // and no path reaches them, however a save that was cut short
+        // left them.
+        if (name != "." && name != ".." && !is_passing_name(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     std::vector<HostName> converted;

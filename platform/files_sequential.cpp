@@ -5,18 +5,27 @@
 #include <array>
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/files_input.h"
 #include "platform/files_paths.h"
+#include "platform/files_replace.h"
 
 namespace {
 
 class OpenFile : public ByteReader {
 public:
     OpenFile(int fd, FileMode mode) : fd_(fd), mode_(mode) {}
+    OpenFile(int fd, PassingFile passing) : fd_(fd), mode_(FileMode::Replace), passing_(std::move(passing)) {}
+    // A passing file that was never committed goes, and the file it was to
+    // replace stays as it was.
     ~OpenFile() override {
-        if (fd_ >= 0) ::close(fd_);
+        if (passing_) {
+            passing_file_drop(*passing_, fd_);
+        } else if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -50,7 +59,21 @@ public:
     DosError close() {
         const int fd = fd_;
         fd_ = -1;
+        if (passing_) {
+            passing_file_drop(*passing_, fd);
+            passing_.reset();
+            return DosError::None;
+        }
         return ::close(fd) == 0 ? DosError::None : dosErrorFromErrno(errno);
+    }
+
+    DosError commit() {
+        if (!passing_) return DosError::BadFileMode;
+        const int fd = fd_;
+        fd_ = -1;
+        const DosError e = passing_file_commit(*passing_, fd);
+        passing_.reset();
+        return e;
     }
 
     FileMode mode() const { return mode_; }
@@ -82,6 +105,7 @@ private:
     std::string buffer_;
     size_t pos_ = 0;
     bool ended_ = false;
+    std::optional<PassingFile> passing_;
     DosError read_error_ = DosError::None;
 };
 
@@ -137,6 +161,13 @@ DosError open_host(const ResolvedPath& path, FileMode mode, int& fd) {
     return DosError::None;
 }
 
+DosError open_passing(const ResolvedPath& path, PassingFile& passing, int& fd) {
+    if (!path.named) return DosError::BadFileName;
+    if (path.is_directory) return DosError::PathFileAccessError;
+    if (read_only_file(path.host_path)) return DosError::PermissionDenied;
+    return passing_file_open(path.host_path, passing, fd);
+}
+
 }  // namespace
 
 void files_close_table() {
@@ -151,8 +182,14 @@ DosError file_open(FileHandle& handle, const std::string& dos_path, FileMode mod
     ResolvedPath path;
     if (DosError e = resolve_dos_path(dos_path, PathUse::Name, path); e != DosError::None) return e;
     int fd = -1;
-    if (DosError e = open_host(path, mode, fd); e != DosError::None) return e;
-    g_files[free_slot] = std::make_unique<OpenFile>(fd, mode);
+    if (mode == FileMode::Replace) {
+        PassingFile passing;
+        if (DosError e = open_passing(path, passing, fd); e != DosError::None) return e;
+        g_files[free_slot] = std::make_unique<OpenFile>(fd, std::move(passing));
+    } else {
+        if (DosError e = open_host(path, mode, fd); e != DosError::None) return e;
+        g_files[free_slot] = std::make_unique<OpenFile>(fd, mode);
+    }
     handle = static_cast<FileHandle>(free_slot);
     return DosError::None;
 }
@@ -161,6 +198,14 @@ DosError file_close(FileHandle handle) {
     OpenFile* file = file_of(handle);
     if (file == nullptr) return DosError::BadFileNumber;
     const DosError e = file->close();
+    g_files[static_cast<size_t>(handle)].reset();
+    return e;
+}
+
+DosError file_commit(FileHandle handle) {
+    OpenFile* file = file_of(handle);
+    if (file == nullptr) return DosError::BadFileNumber;
+    const DosError e = file->commit();
     g_files[static_cast<size_t>(handle)].reset();
     return e;
 }
