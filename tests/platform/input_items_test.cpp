@@ -9,24 +9,9 @@
 
 namespace {
 
-class StringReader : public ByteReader {
-public:
-    explicit StringReader(std::string bytes) : bytes_(std::move(bytes)) {}
-    int peek() override { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_]) : -1; }
-    int get() override {
-        const int c = peek();
-        if (c >= 0) ++pos_;
-        return c;
-    }
-
-private:
-    std::string bytes_;
-    size_t pos_ = 0;
-};
-
 // Every item of the text, up to the first failure.
 std::vector<std::string> items_of(const std::string& text, DosError* last_error = nullptr) {
-    StringReader reader(text);
+    MemoryReader reader(text);
     bool after_comma = false;
     std::vector<std::string> items;
     std::string item;
@@ -63,7 +48,7 @@ TEST(InputItems, ItemsAsBasicInputReadsThem) {
 }
 
 TEST(InputItems, LinesEndAtCrLfLfOrCrAndTheLastNeedsNoEnd) {
-    StringReader reader("one\r\ntwo\nthree\rfour");
+    MemoryReader reader("one\r\ntwo\nthree\rfour");
     std::string line;
     std::vector<std::string> lines;
     while (read_line(reader, line) == DosError::None) lines.push_back(line);
@@ -73,7 +58,7 @@ TEST(InputItems, LinesEndAtCrLfLfOrCrAndTheLastNeedsNoEnd) {
 }
 
 TEST(InputItems, AnEmptyLineIsAnEmptyLineNotTheEnd) {
-    StringReader reader("\r\n\r\n");
+    MemoryReader reader("\r\n\r\n");
     std::string line = "x";
     EXPECT_EQ(read_line(reader, line), DosError::None);
     EXPECT_EQ(line, "");
