@@ -51,10 +51,10 @@ bool tryName(int index, const std::string& typed, const Key& exitKey) {
             // A file the list does not show (another mask) may hold the
             // name; it is never replaced, and the user is told why.
             if (error == DosError::FileAlreadyExists) {
-                ShowError(NAME_TAKEN_MESSAGE, app.colourAttr[5]);
+                ShowError(NAME_TAKEN_MESSAGE, app.colour(ColourRole::Message));
                 return false;
             }
-            ShowError(BAD_NAME_MESSAGE, app.colourAttr[5]);
+            ShowError(BAD_NAME_MESSAGE, app.colour(ColourRole::Message));
             return false;
         }
         case RenameVerdict::NoPoint:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/message_line.h"
 #include "console/open_dialog_box.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int MESSAGE_ROW = 25;
-constexpr int MESSAGE_COLOUR = 1;
 // The graph's own colours and the trial curve's entry, dimmed behind the form.
 constexpr int FIRST_GRAPH_ENTRY = 9;
 constexpr int LAST_GRAPH_ENTRY = 14;
@@ -81,7 +80,8 @@ void storeForm(const PrintForm& form, PrintSettings& printSettings) {
 }  // namespace
 
 void PrintSettingsDialog(PrintSettings& printSettings) {
-    clearRow(MESSAGE_ROW, 1, CONSOLE_COLUMNS, MESSAGE_COLOUR);
+    console_locate(KEEP, KEEP, 0);
+    clearMessageLine();
     app.cancelled = 0;
     const text12 fileNameOnEntry = app.fileName;
     PrintForm form;
@@ -91,7 +91,7 @@ void PrintSettingsDialog(PrintSettings& printSettings) {
     drawForm(form);
     runFields(form);
 
-    for (int row = PRINT_DIALOG_TOP; row <= MESSAGE_ROW; ++row)
+    for (int row = PRINT_DIALOG_TOP; row <= MESSAGE_LINE_ROW; ++row)
         clearRow(row, PRINT_DIALOG_LEFT, CLEAR_COLUMNS, 0);
     if (form.outcome == FormOutcome::Discard) {
         app.fileName = fileNameOnEntry;

@@ -5,9 +5,10 @@
 #include "document/model/app_state.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
+#include "shell/frame/key_bar.h"
 
 namespace {
-constexpr int CLOCK_ROW = 25;
+constexpr int CLOCK_ROW = KEY_BAR_ROW;
 constexpr int CLOCK_COLUMN = 39;
 
 // Where the editing screen's cursor stood when the clock fired; only the
