@@ -3,18 +3,17 @@
 #include "console/fit_text.h"
 #include "console/message_line.h"
 #include "console/show_busy.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_actions.h"
 #include "files/file_browser_draw.h"
 #include "platform/printer.h"
+#include "print/print_channel.h"
 
 namespace {
 
 constexpr int LIST_INDENT_COLUMN = 4;
 constexpr int LINE_WIDTH = 160;  // never breaks a line of the list
 constexpr std::string_view HEADING = "- FileName -  - Date -   ｢ Title ｣";
-constexpr std::string_view NO_PRINTER_MESSAGE = "｢PRINT.SYS｣が登録されていません ....";
 
 std::string printedLine(const FileListEntry& entry) {
     std::string line = entry.name.str() + "  " + entry.date;
@@ -44,12 +43,10 @@ void printFileList() {
     ShowBusy(busy, app.colour(ColourRole::Busy));
     printer_job_begin();
     printer_set_width(LINE_WIDTH);
-    const DosError printError = printLines();
-    const DosError endError = printer_job_end();
+    printLines();
+    // The busy message stays while the printer finishes; the list itself
+    // stays as it is whatever the printer did.
+    const PrintOutcome outcome = printer_job_end();
     clearMessageLine(0);
-    // A printer that cannot be reached is reported as the driver missing,
-    // as on the machine; the list itself stays as it is.
-    if (printError != DosError::None || endError != DosError::None) {
-        ShowError(NO_PRINTER_MESSAGE, app.colour(ColourRole::Message));
-    }
+    showPrintOutcome(outcome);
 }

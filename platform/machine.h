@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/print_outcome.h"
+
 enum class WaitKind {
     Poll,   // a key poll that returns at once
     Key,    // a blocking wait for a key
@@ -21,7 +23,9 @@ public:
     virtual int64_t now_seconds() = 0;
     virtual void on_beep() {}
     virtual void on_fep(bool /*on*/) {}
-    virtual void on_print_job(bool /*start*/, uint64_t /*bytes*/) {}
+    virtual void on_print_job_start() {}
+    // bytes: what the printer took before the job ended.
+    virtual void on_print_job_end(PrintOutcome /*outcome*/, uint64_t /*bytes*/) {}
 };
 
 void machine_reset();

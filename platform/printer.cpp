@@ -1,28 +1,27 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/printer_sink.h"
 #include "platform/text_screen.h"
 
 namespace {
 
-enum class SinkKind { JobFile, Path, Command };
-
 struct PrintJob {
     bool active = false;
     uint64_t bytes = 0;
-    int fd = -1;
-    FILE* pipe = nullptr;  // the command of a "|command" sink
+    std::unique_ptr<PrinterSink> sink;
+    bool not_opened = false;  // the sink could not be reached
+    bool refused = false;     // the sink takes no more bytes of this job
     std::time_t started = 0;
 };
 
@@ -50,7 +49,7 @@ std::string temp_directory() {
 
 // Job files are made with O_EXCL in what may be a shared directory, so no
 // other user's file or planted link is ever written through.
-DosError open_job_file(const std::time_t started, int& fd) {
+int open_job_file(const std::time_t started) {
     std::tm local{};
     localtime_r(&started, &local);
     char stamp[32] = {};
@@ -58,63 +57,26 @@ DosError open_job_file(const std::time_t started, int& fd) {
     const std::string dir = temp_directory();
     for (int number = 1; number < 10000; ++number) {
         const std::string path = dir + "/velna-" + stamp + "-" + std::to_string(number) + ".prn";
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) return DosError::None;
-        if (errno != EEXIST) return DosError::DeviceUnavailable;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
-    return DosError::DeviceUnavailable;
+    return -1;
 }
 
-DosError open_sink(PrintJob& job) {
+std::unique_ptr<PrinterSink> open_sink(const std::time_t started) {
+    // A printer command that ends early must fail the job, not end the
+    // program; every write's result is checked instead.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string setting = sink_setting();
-    if (setting.empty()) return open_job_file(job.started, job.fd);
-    if (setting[0] == '|') {
-        job.pipe = popen(setting.c_str() + 1, "we");
-        if (job.pipe == nullptr) return DosError::DeviceUnavailable;
-        job.fd = fileno(job.pipe);
-        return DosError::None;
-    }
-    job.fd = ::open(setting.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC, 0666);
-    return job.fd >= 0 ? DosError::None : DosError::DeviceUnavailable;
-}
-
-// A printer command that has ended must not end the program with SIGPIPE:
-// the signal is held back during the write and dropped if it came.
-bool write_without_sigpipe(int fd, const char* data, size_t size) {
-    sigset_t pipe_signal;
-    sigset_t previous;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
-    bool ok = true;
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    if (!ok && errno == EPIPE) {
-        const timespec no_wait{};
-        sigtimedwait(&pipe_signal, nullptr, &no_wait);
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    return ok;
-}
-
-DosError close_sink(PrintJob& job) {
-    DosError e = DosError::None;
-    if (job.pipe != nullptr) {
-        if (pclose(job.pipe) != 0) e = DosError::DeviceFault;
-    } else if (job.fd >= 0 && ::close(job.fd) != 0) {
-        e = DosError::DeviceFault;
-    }
-    job.pipe = nullptr;
-    job.fd = -1;
-    return e;
+    if (!setting.empty() && setting[0] == '|') return start_command_sink(setting.substr(1));
+    // Non-blocking, so that a named pipe nobody reads cannot be opened and a
+    // device that takes nothing is waited for through the printer wait.
+    const int fd = setting.empty()
+                       ? open_job_file(started)
+                       : ::open(setting.c_str(),
+                                O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return nullptr;
+    return make_file_sink(fd);
 }
 
 // The bytes of one text line as the channel sends them, broken at the line
@@ -145,28 +107,43 @@ std::string text_line_bytes(std::string_view text, int column) {
 
 void printer_job_begin() {
     if (g_job.active) printer_job_end();
+    reap_printer_commands();
     g_job = PrintJob{};
     g_job.active = true;
     g_job.started = std::time(nullptr);
-    if (FrontEnd* front_end = machine_front_end()) front_end->on_print_job(true, 0);
+    if (FrontEnd* front_end = machine_front_end()) front_end->on_print_job_start();
 }
 
-DosError printer_job_end() {
-    if (!g_job.active) return DosError::None;
-    const DosError e = close_sink(g_job);
+PrintOutcome printer_job_end() {
+    if (!g_job.active) return PrintOutcome::Printed;
+    PrintOutcome outcome = PrintOutcome::Printed;
+    if (g_job.not_opened) {
+        outcome = PrintOutcome::NotOpened;
+    } else if (g_job.sink) {
+        outcome = g_job.sink->close();
+    }
     const uint64_t bytes = g_job.bytes;
     g_job = PrintJob{};
-    if (FrontEnd* front_end = machine_front_end()) front_end->on_print_job(false, bytes);
-    return e;
+    reap_printer_commands();
+    if (FrontEnd* front_end = machine_front_end()) front_end->on_print_job_end(outcome, bytes);
+    return outcome;
 }
 
 DosError printer_write(std::string_view bytes) {
     if (!g_job.active) printer_job_begin();
-    if (g_job.fd < 0) {
-        if (DosError e = open_sink(g_job); e != DosError::None) return e;
+    if (g_job.not_opened) return DosError::DeviceUnavailable;
+    if (g_job.refused) return DosError::DeviceFault;
+    if (!g_job.sink) {
+        g_job.sink = open_sink(g_job.started);
+        if (!g_job.sink) {
+            g_job.not_opened = true;
+            return DosError::DeviceUnavailable;
+        }
     }
-    if (!write_without_sigpipe(g_job.fd, bytes.data(), bytes.size())) return DosError::DeviceFault;
-    g_job.bytes += bytes.size();
+    if (!g_job.sink->write(bytes, g_job.bytes)) {
+        g_job.refused = true;
+        return DosError::DeviceFault;
+    }
     return DosError::None;
 }
 
@@ -179,7 +156,6 @@ void printer_set_width(int characters) {
 }
 
 void printer_reset() {
-    close_sink(g_job);
     g_job = PrintJob{};
     g_width_characters = 80;
 }

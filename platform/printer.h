@@ -6,18 +6,23 @@
 #include <string_view>
 
 #include "platform/dos_error.h"
+#include "platform/print_outcome.h"
 
 // A print job runs from its start sequence to its end; without a configured
 // sink each job goes to its own file in the temporary directory.
 // The sink is opened by the first write of a job, so that write reports a
-// printer that cannot be reached; a write outside a job starts one. The end
-// reports a sink that failed on closing (a printer command that failed).
+// printer that cannot be reached (DeviceUnavailable); a write outside a job
+// starts one. Once the sink has refused a write (DeviceFault) the rest of
+// the job is dropped. The end waits for a printer command to finish, never
+// beyond the printer wait's limit and never past ESC, and says how the job
+// went.
 void printer_job_begin();
-DosError printer_job_end();
+PrintOutcome printer_job_end();
 DosError printer_write(std::string_view bytes);
 // Writes text preceded by (column - 1) spaces, then CR LF.
 DosError printer_text_line(std::string_view text, int column = 1);
 // Longer lines are broken by the channel; 160 or more never breaks a line.
 void printer_set_width(int characters);
-// Power-on state: no job (an open sink is closed without a report), width 80.
+// Power-on state: no job (an open sink is dropped without a report or a
+// wait), width 80.
 void printer_reset();

@@ -1,9 +1,12 @@
 #pragma once
 // The two ways printing reaches the printer. A step that fails is recorded
 // by the module's trap (errorFlag, errorCode) and printing goes on with the
-// next step, so one failing write never leaves a half-sent job unclosed.
+// next step, so one failing write never leaves a half-sent job unclosed;
+// once the printer has refused a write, the rest of the job is dropped.
 
 #include <string_view>
+
+#include "platform/print_outcome.h"
 
 void printRaw(std::string_view bytes);
 // text preceded by column - 1 blanks and ended by CR LF.
@@ -18,9 +21,16 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    // Ends the job now; a sink that fails on closing is trapped as well.
-    void end();
+    // Ends the job now, waiting for a printer command to finish; a job that
+    // did not reach the printer is trapped as well. Ending it again says
+    // Printed.
+    PrintOutcome end();
 
 private:
     bool open_ = true;
 };
+
+// Tells the user on line 25, with the system's error message, when a job did
+// not reach the printer; says nothing of a job that printed or that the user
+// gave up.
+void showPrintOutcome(PrintOutcome outcome);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "console/show_busy.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
@@ -52,17 +51,19 @@ void PrintDocument(PrintSettings& printSettings) {
     PrintJob job;
     printRaw(commands.start);
     if (errorRaised()) {
-        // Nothing reached the printer, so there is nothing to end on it.
-        job.end();
+        // Without its start sequence the printer gets nothing more, not
+        // even the end sequence.
+        const PrintOutcome outcome = job.end();
         // The settings dialog hid the graph's colours before this print; with
         // no hard copy to follow they would stay hidden over the graph.
         if (app.currentMode == ModeGraphSettings) restoreHardCopyColours();
-        ShowError("｢PRINT.SYS｣が登録されていません ....", app.colour(ColourRole::Message));
+        showPrintOutcome(outcome);
         return;
     }
     std::string busy = "印刷中([ESC]で中止)";
     ShowBusy(busy, app.colour(ColourRole::Busy));
     printCurrentScreen(printSettings, commands);
     printRaw(commands.end);
-    job.end();
+    // The busy message stays on line 25 while the printer finishes.
+    showPrintOutcome(job.end());
 }

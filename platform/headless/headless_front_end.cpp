@@ -7,6 +7,21 @@
 #include "platform/keyboard.h"
 
 namespace {
+std::string print_outcome_word(PrintOutcome outcome) {
+    switch (outcome) {
+        case PrintOutcome::Printed:
+            return "end";
+        case PrintOutcome::NotOpened:
+        case PrintOutcome::Failed:
+            return "failed";
+        case PrintOutcome::Stopped:
+            return "stopped";
+        case PrintOutcome::Unfinished:
+            return "unfinished";
+    }
+    return "end";
+}
+
 int64_t next_minute_seconds(int64_t seconds) {
     const int64_t minute = seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
     return (minute + 1) * 60;
@@ -99,6 +114,10 @@ void HeadlessFrontEnd::on_fep(bool on) {
     trace(on ? "fep on" : "fep off");
 }
 
-void HeadlessFrontEnd::on_print_job(bool start, uint64_t bytes) {
-    trace(start ? std::string("print start") : "print end " + std::to_string(bytes));
+void HeadlessFrontEnd::on_print_job_start() {
+    trace("print start");
+}
+
+void HeadlessFrontEnd::on_print_job_end(PrintOutcome outcome, uint64_t bytes) {
+    trace("print " + print_outcome_word(outcome) + " " + std::to_string(bytes));
 }

@@ -26,7 +26,8 @@ public:
     int64_t now_seconds() override { return now_seconds_; }
     void on_beep() override;
     void on_fep(bool on) override;
-    void on_print_job(bool start, uint64_t bytes) override;
+    void on_print_job_start() override;
+    void on_print_job_end(PrintOutcome outcome, uint64_t bytes) override;
 
     // Writes the snap NAME beside the prefix; a failure is reported on
     // stderr and remembered.

@@ -122,12 +122,18 @@ TEST(HeadlessTrace, OneLinePerEvent) {
         beep();
         front_end.on_fep(true);
         front_end.on_fep(false);
-        front_end.on_print_job(true, 0);
-        front_end.on_print_job(false, 1234);
+        front_end.on_print_job_start();
+        front_end.on_print_job_end(PrintOutcome::Printed, 1234);
+        front_end.on_print_job_end(PrintOutcome::NotOpened, 0);
+        front_end.on_print_job_end(PrintOutcome::Failed, 10);
+        front_end.on_print_job_end(PrintOutcome::Stopped, 20);
+        front_end.on_print_job_end(PrintOutcome::Unfinished, 30);
         EXPECT_FALSE(front_end.failed());
     }
     std::fclose(trace);
-    EXPECT_EQ(read_text_file(dir.file("trace.txt")), "beep\nfep on\nfep off\nprint start\nprint end 1234\n");
+    EXPECT_EQ(read_text_file(dir.file("trace.txt")),
+              "beep\nfep on\nfep off\nprint start\nprint end 1234\nprint failed 0\nprint failed 10\n"
+              "print stopped 20\nprint unfinished 30\n");
 }
 
 TEST(HeadlessSnap, FailureToWriteIsReported) {

@@ -71,7 +71,7 @@ TEST_F(PrintDocumentTest, APrinterThatCannotBeReachedIsReportedAndNothingIsPrint
     const std::string message = "｢PRINT.SYS｣が登録されていません ....";
     EXPECT_EQ(machine.sleeps[0], std::string(21, ' ') + message + std::string(23, ' '));
     EXPECT_EQ(machine.beeps, 2);
-    EXPECT_EQ(machine.jobEvents, (std::vector<std::string>{"start", "end 0"}));
+    EXPECT_EQ(machine.jobEvents, (std::vector<std::string>{"start", "failed 0"}));
     EXPECT_EQ(app.errorFlag, -1);
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     // The graph stays on the screen, so it gets its colours back even though

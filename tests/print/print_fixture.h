@@ -39,8 +39,9 @@ public:
     }
     int64_t now_seconds() override { return now; }
     void on_beep() override { ++beeps; }
-    void on_print_job(bool start, uint64_t bytes) override {
-        jobEvents.push_back(start ? "start" : "end " + std::to_string(bytes));
+    void on_print_job_start() override { jobEvents.push_back("start"); }
+    void on_print_job_end(PrintOutcome outcome, uint64_t bytes) override {
+        jobEvents.push_back((outcome == PrintOutcome::Printed ? "end " : "failed ") + std::to_string(bytes));
     }
 
     static std::string screenLine(int row) { return screenRowBytes(row); }

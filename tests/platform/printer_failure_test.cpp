@@ -1,0 +1,238 @@
+// Printers that refuse, lose or never finish a job: every such job ends as a
+// failure, and no printer can keep the program waiting past ESC or the limit.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host_dir_fixture.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/printer.h"
+#include "platform/printer_wait.h"
+
+extern char** environ;
+
+namespace {
+
+// Keys arrive at chosen polls, and each poll may move the machine clock, as
+// a person or a headless script would.
+class WaitingFrontEnd : public FrontEnd {
+public:
+    void pump(WaitKind kind, int64_t) override {
+        if (kind != WaitKind::Poll) return;
+        ++polls;
+        now += seconds_per_poll;
+        if (auto key = keys_at_poll.find(polls); key != keys_at_poll.end()) key_push(key->second);
+    }
+    int64_t now_seconds() override { return now; }
+    void on_print_job_start() override { events.push_back("start"); }
+    void on_print_job_end(PrintOutcome, uint64_t bytes) override { events.push_back(std::to_string(bytes)); }
+
+    std::map<int, Key> keys_at_poll;
+    int polls = 0;
+    int64_t seconds_per_poll = 0;
+    int64_t now = 1700000000;
+    std::vector<std::string> events;
+};
+
+const Key ESC_KEY = "\x1b";
+// More than a pipe holds, so a command that reads nothing stops the writes.
+const std::string LARGE_JOB(1 << 20, 'x');
+const std::string SMALL_JOB(100, 'x');
+
+// Neither gone nor a zombie waiting to be collected.
+bool running(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t end_of_name = text.rfind(')');
+    if (end_of_name == std::string::npos || end_of_name + 2 >= text.size()) return false;
+    const char state = text[end_of_name + 2];
+    return state != 'Z' && state != 'X';
+}
+
+bool exists(pid_t pid) {
+    return ::kill(pid, 0) == 0;
+}
+
+class PrinterFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        printer_reset();
+        key_clear_queue();
+        machine_set_front_end(&front_end_);
+    }
+    void TearDown() override {
+        printer_reset();
+        key_clear_queue();
+        machine_set_front_end(nullptr);
+        unsetenv("VELNA_PRINTER");
+        for (pid_t pid : to_end_) ::kill(pid, SIGKILL);
+    }
+
+    // Sets the sink to a command that first writes its process number.
+    void command_with_pid(const std::string& rest) {
+        command_ = "|echo $$ > '" + temp_.at("pid") + "'; " + rest;
+        setenv("VELNA_PRINTER", command_.c_str(), 1);
+    }
+    pid_t command_pid() {
+        const pid_t pid = std::stoi("0" + temp_.read("pid"));
+        if (pid > 0) to_end_.push_back(pid);
+        return pid;
+    }
+
+    WaitingFrontEnd front_end_;
+    HostDir temp_;
+    std::string command_;
+    std::vector<pid_t> to_end_;
+};
+
+struct CommandCase {
+    const char* command;
+    const std::string* job;
+    PrintOutcome outcome;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.command << " with " << c.job->size() << " bytes";
+}
+
+class PrinterCommand : public PrinterFailure, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(PrinterCommand, EndsAsItsCommandDid) {
+    const CommandCase& c = GetParam();
+    const std::string command = std::string("|") + c.command;
+    ScopedEnv sink("VELNA_PRINTER", command.c_str());
+    ScopedEnv out("OUT", temp_.at("out").c_str());
+    printer_job_begin();
+    const DosError first = printer_write(*c.job);
+    // The rest of a refused job is dropped at once.
+    const DosError second = printer_write("tail");
+    EXPECT_EQ(printer_job_end(), c.outcome);
+    ASSERT_EQ(front_end_.events.size(), 2u);
+    const uint64_t taken = std::stoull(front_end_.events[1]);
+    if (c.outcome == PrintOutcome::Printed) {
+        EXPECT_EQ(first, DosError::None);
+        EXPECT_EQ(second, DosError::None);
+        EXPECT_EQ(temp_.read("out"), *c.job + "tail");
+        EXPECT_EQ(taken, c.job->size() + 4);
+    } else {
+        EXPECT_LE(taken, c.job->size() + 4);
+        if (first != DosError::None) {
+            EXPECT_EQ(second, DosError::DeviceFault);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PrinterCommand,
+    ::testing::Values(CommandCase{"cat > \"$OUT\"", &SMALL_JOB, PrintOutcome::Printed},
+                      CommandCase{"cat > \"$OUT\"", &LARGE_JOB, PrintOutcome::Printed},
+                      // Slower than the quiet part of the wait, and taking
+                      // the job only after the pipe has filled.
+                      CommandCase{"sleep 0.7; cat > \"$OUT\"", &LARGE_JOB, PrintOutcome::Printed},
+                      CommandCase{"false", &SMALL_JOB, PrintOutcome::Failed},
+                      CommandCase{"exit 3", &SMALL_JOB, PrintOutcome::Failed},
+                      CommandCase{"exit 3", &LARGE_JOB, PrintOutcome::Failed},
+                      CommandCase{"cat > /dev/null; kill -KILL $$", &SMALL_JOB, PrintOutcome::Failed},
+                      CommandCase{"kill -TERM $$", &LARGE_JOB, PrintOutcome::Failed},
+                      CommandCase{"head -c 10 > /dev/null", &SMALL_JOB, PrintOutcome::Failed},
+                      CommandCase{"head -c 10 > /dev/null", &LARGE_JOB, PrintOutcome::Failed},
+                      CommandCase{"no-such-printer-command-velna 2> /dev/null", &SMALL_JOB,
+                                  PrintOutcome::Failed}));
+
+TEST_F(PrinterFailure, AFileThatTakesNoMoreFailsTheJob) {
+    ScopedEnv sink("VELNA_PRINTER", "/dev/full");
+    printer_job_begin();
+    EXPECT_EQ(printer_write("\x1b@"), DosError::DeviceFault);
+    EXPECT_EQ(printer_write("more"), DosError::DeviceFault);
+    EXPECT_EQ(printer_job_end(), PrintOutcome::Failed);
+    EXPECT_EQ(front_end_.events, (std::vector<std::string>{"start", "0"}));
+}
+
+TEST_F(PrinterFailure, EscGivesUpTheWaitAndEndsTheCommand) {
+    command_with_pid("exec sleep 100");
+    front_end_.keys_at_poll[3] = ESC_KEY;
+    printer_job_begin();
+    EXPECT_EQ(printer_write(SMALL_JOB), DosError::None);
+    EXPECT_EQ(printer_job_end(), PrintOutcome::Stopped);
+    // The wait read the keyboard, so a window would have stayed alive.
+    EXPECT_GE(front_end_.polls, 3);
+    const pid_t pid = command_pid();
+    ASSERT_GT(pid, 0);
+    EXPECT_FALSE(exists(pid)) << "ended and collected";
+}
+
+TEST_F(PrinterFailure, EscEndsACommandThatTakesNoBytesAndEveryProcessOfIt) {
+    // The shell waits for a child of its own in the same process group.
+    command_with_pid("sleep 100 & echo $! > '" + temp_.at("child") + "'; wait");
+    front_end_.keys_at_poll[2] = ESC_KEY;
+    printer_job_begin();
+    EXPECT_EQ(printer_write(LARGE_JOB), DosError::DeviceFault);
+    EXPECT_EQ(printer_write(SMALL_JOB), DosError::DeviceFault);
+    EXPECT_EQ(printer_job_end(), PrintOutcome::Stopped);
+    const pid_t shell = command_pid();
+    const pid_t child = std::stoi("0" + temp_.read("child"));
+    ASSERT_GT(child, 0);
+    to_end_.push_back(child);
+    EXPECT_FALSE(exists(shell));
+    EXPECT_FALSE(running(child));
+}
+
+TEST_F(PrinterFailure, AfterAMinuteTheCommandIsLeftToFinishAndCollectedLater) {
+    command_with_pid("exec sleep 100");
+    front_end_.seconds_per_poll = 1;
+    printer_job_begin();
+    printer_write(SMALL_JOB);
+    EXPECT_EQ(printer_job_end(), PrintOutcome::Unfinished);
+    EXPECT_EQ(front_end_.polls, PRINTER_WAIT_LIMIT_SECONDS);
+    const pid_t pid = command_pid();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(running(pid));
+    // Once it has ended, the next job collects it without waiting.
+    ::kill(pid, SIGKILL);
+    while (running(pid)) usleep(1000);
+    EXPECT_TRUE(exists(pid)) << "a zombie until collected";
+    printer_job_begin();
+    EXPECT_FALSE(exists(pid));
+    printer_job_end();
+}
+
+TEST_F(PrinterFailure, ACommandThatTakesNothingForAMinuteFailsTheJob) {
+    command_with_pid("exec sleep 100");
+    front_end_.seconds_per_poll = 1;
+    printer_job_begin();
+    EXPECT_EQ(printer_write(LARGE_JOB), DosError::DeviceFault);
+    EXPECT_EQ(printer_job_end(), PrintOutcome::Failed);
+    const pid_t pid = command_pid();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(running(pid)) << "left to finish on its own";
+}
+
+TEST_F(PrinterFailure, OtherChildrenDoNotHoldTheCommandsInputOpen) {
+    ScopedEnv sink("VELNA_PRINTER", "|cat > /dev/null");
+    printer_job_begin();
+    printer_write(SMALL_JOB);
+    // A child started while the job is open: had it inherited the pipe, the
+    // command would not see the end of its input until this one ended.
+    char sleep_name[] = "sleep";
+    char seconds[] = "30";
+    char* argv[] = {sleep_name, seconds, nullptr};
+    pid_t other = -1;
+    ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, nullptr, argv, environ), 0);
+    to_end_.push_back(other);
+    EXPECT_EQ(printer_job_end(), PrintOutcome::Printed);
+    EXPECT_TRUE(running(other));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
+}  // namespace
