@@ -129,6 +129,13 @@ PrintOutcome printer_job_end() {
     return outcome;
 }
 
+void printer_job_drop() {
+    if (!g_job.active) return;
+    const uint64_t bytes = g_job.bytes;
+    g_job = PrintJob{};
+    if (FrontEnd* front_end = machine_front_end()) front_end->on_print_job_end(PrintOutcome::Stopped, bytes);
+}
+
 DosError printer_write(std::string_view bytes) {
     if (!g_job.active) printer_job_begin();
     if (g_job.not_opened) return DosError::DeviceUnavailable;

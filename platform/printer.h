@@ -18,6 +18,9 @@
 // went.
 void printer_job_begin();
 PrintOutcome printer_job_end();
+// Gives the job up at once, as when the run ends in the middle of it: a
+// printer command is left to finish on its own; the job counts as stopped.
+void printer_job_drop();
 DosError printer_write(std::string_view bytes);
 // Writes text preceded by (column - 1) spaces, then CR LF.
 DosError printer_text_line(std::string_view text, int column = 1);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int CHECK_INTERVAL_MS = 10;
 constexpr int QUIET_CHECK_INTERVAL_MS = 1;
+// Short enough that a window does not look hung meanwhile.
+constexpr int LINGER_QUIET_MS = 500;
 
 // <chrono> cannot be compiled with the Shift-JIS execution character set,
 // so the host's clock is read the C way.
@@ -57,7 +59,12 @@ bool printer_linger(const std::function<bool()>& ready, int limit_ms) {
     const int64_t started_ms = monotonic_ms();
     for (;;) {
         if (ready()) return true;
-        if (monotonic_ms() - started_ms >= limit_ms) return false;
+        const int64_t elapsed_ms = monotonic_ms() - started_ms;
+        if (elapsed_ms >= limit_ms) return false;
+        if (elapsed_ms < LINGER_QUIET_MS) {
+            pause_briefly(-1, QUIET_CHECK_INTERVAL_MS);
+            continue;
+        }
         key_poll();
         pause_briefly(-1);
     }

@@ -22,7 +22,7 @@ enum class PrinterWaitEnd {
 // other than ESC are dropped, as the printing loops drop them.
 PrinterWaitEnd printer_wait_until(const std::function<bool()>& ready, int writable_fd = -1, int quiet_ms = 0);
 
-// Lets up to limit_ms pass on the host's clock while ready is false, polling
-// the keyboard (and dropping its keys) so that a window stays alive; true
-// when ready came true.
+// Lets up to limit_ms pass on the host's clock while ready is false; true
+// when ready came true. Past the quiet part of a wait the keyboard is polled
+// (its keys dropped) so that a window stays alive.
 bool printer_linger(const std::function<bool()>& ready, int limit_ms);

@@ -32,9 +32,10 @@ PrintJob::PrintJob() {
 }
 
 PrintJob::~PrintJob() {
-    // Left through an exception the run is ending: the job is closed
-    // without a report, as there is no screen left to show one.
-    if (open_) printer_job_end();
+    // Left through an exception the run is ending: there is no screen left
+    // to report on, and a wait here would read keys while the program is
+    // being torn down, so the job is given up at once.
+    if (open_) printer_job_drop();
 }
 
 PrintOutcome PrintJob::end() {

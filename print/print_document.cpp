@@ -50,9 +50,10 @@ void PrintDocument(PrintSettings& printSettings) {
     clearError();
     PrintJob job;
     printRaw(commands.start);
-    if (errorRaised()) {
-        // Without its start sequence the printer gets nothing more, not
-        // even the end sequence.
+    // A printer that cannot be opened gets nothing more, not even the end
+    // sequence. One that was reached but refused the start goes on as any
+    // failed job does: it drops the rest and is reported at its end.
+    if (app.errorCode == dosErrorNumber(DosError::DeviceUnavailable)) {
         const PrintOutcome outcome = job.end();
         // The settings dialog hid the graph's colours before this print; with
         // no hard copy to follow they would stay hidden over the graph.

@@ -75,7 +75,10 @@ protected:
         key_clear_queue();
         machine_set_front_end(nullptr);
         unsetenv("VELNA_PRINTER");
-        for (pid_t pid : to_end_) ::kill(pid, SIGKILL);
+        // Only commands the test saw running are ended here.
+        for (pid_t pid : to_end_) {
+            if (running(pid)) ::kill(pid, SIGKILL);
+        }
     }
 
     // Sets the sink to a command that first writes its process number.
@@ -83,10 +86,11 @@ protected:
         command_ = "|echo $$ > '" + temp_.at("pid") + "'; " + rest;
         setenv("VELNA_PRINTER", command_.c_str(), 1);
     }
-    pid_t command_pid() {
-        const pid_t pid = std::stoi("0" + temp_.read("pid"));
-        if (pid > 0) to_end_.push_back(pid);
-        return pid;
+    // The command may still be starting when a job that waits for nothing
+    // is over.
+    pid_t command_pid() const {
+        for (int tries = 0; tries < 5000 && temp_.read("pid").empty(); ++tries) usleep(1000);
+        return std::stoi("0" + temp_.read("pid"));
     }
 
     WaitingFrontEnd front_end_;
@@ -182,7 +186,6 @@ TEST_F(PrinterFailure, EscEndsACommandThatTakesNoBytesAndEveryProcessOfIt) {
     const pid_t shell = command_pid();
     const pid_t child = std::stoi("0" + temp_.read("child"));
     ASSERT_GT(child, 0);
-    to_end_.push_back(child);
     EXPECT_FALSE(exists(shell));
     EXPECT_FALSE(running(child));
 }
@@ -196,6 +199,7 @@ TEST_F(PrinterFailure, AfterAMinuteTheCommandIsLeftToFinishAndCollectedLater) {
     EXPECT_EQ(front_end_.polls, PRINTER_WAIT_LIMIT_SECONDS);
     const pid_t pid = command_pid();
     ASSERT_GT(pid, 0);
+    to_end_.push_back(pid);
     EXPECT_TRUE(running(pid));
     // Once it has ended, the next job collects it without waiting.
     ::kill(pid, SIGKILL);
@@ -214,7 +218,21 @@ TEST_F(PrinterFailure, ACommandThatTakesNothingForAMinuteFailsTheJob) {
     EXPECT_EQ(printer_job_end(), PrintOutcome::Failed);
     const pid_t pid = command_pid();
     ASSERT_GT(pid, 0);
+    to_end_.push_back(pid);
     EXPECT_TRUE(running(pid)) << "left to finish on its own";
+}
+
+TEST_F(PrinterFailure, ADroppedJobWaitsForNothing) {
+    command_with_pid("exec sleep 100");
+    printer_job_begin();
+    printer_write(SMALL_JOB);
+    printer_job_drop();
+    EXPECT_EQ(front_end_.polls, 0);
+    EXPECT_EQ(front_end_.events, (std::vector<std::string>{"start", "100"}));
+    const pid_t pid = command_pid();
+    ASSERT_GT(pid, 0);
+    to_end_.push_back(pid);
+    EXPECT_TRUE(running(pid));
 }
 
 TEST_F(PrinterFailure, OtherChildrenDoNotHoldTheCommandsInputOpen) {
@@ -228,7 +246,6 @@ TEST_F(PrinterFailure, OtherChildrenDoNotHoldTheCommandsInputOpen) {
     char* argv[] = {sleep_name, seconds, nullptr};
     pid_t other = -1;
     ASSERT_EQ(posix_spawnp(&other, "sleep", nullptr, nullptr, argv, environ), 0);
-    to_end_.push_back(other);
     EXPECT_EQ(printer_job_end(), PrintOutcome::Printed);
     EXPECT_TRUE(running(other));
     ::kill(other, SIGKILL);
