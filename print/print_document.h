@@ -5,6 +5,7 @@
 
 struct PrintSettings;
 
-// Shows a message on line 25 when the printer cannot be started, and the
-// busy message while it prints; sets cancelled when ESC stopped a picture.
+// Shows the busy message while it prints and while it waits for the printer
+// to finish, and a message on line 25 when the printer cannot be started or
+// the job did not reach it; sets cancelled when ESC stopped a picture.
 void PrintDocument(PrintSettings& printSettings);

@@ -1,0 +1,85 @@
+// The window while the program waits for a printer command that never ends:
+// it keeps handling its events, so ESC typed into it gives the wait up.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "x_display_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class SdlPrintWait : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display_.start("1600x1200x24")) {
+            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
+        }
+        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-print-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        work_ = pattern;
+        fs::create_directories(work_ / "a");
+        fs::create_directories(work_ / "b");
+    }
+    void TearDown() override {
+        xtest::stop(window_pid_);
+        if (const pid_t command = commandPid(); command > 0 && running(command)) kill(command, SIGKILL);
+        if (!HasFailure() && !work_.empty()) fs::remove_all(work_);
+    }
+
+    pid_t commandPid() const {
+        return static_cast<pid_t>(std::atoi(xtest::read_text((work_ / "pid").string()).c_str()));
+    }
+    // Neither gone nor a zombie waiting to be collected.
+    static bool running(pid_t pid) {
+        const std::string stat = xtest::read_text("/proc/" + std::to_string(pid) + "/stat");
+        const std::size_t end_of_name = stat.rfind(')');
+        if (end_of_name == std::string::npos || end_of_name + 2 >= stat.size()) return false;
+        return stat[end_of_name + 2] != 'Z' && stat[end_of_name + 2] != 'X';
+    }
+
+    xtest::VirtualDisplay display_;
+    fs::path work_;
+    pid_t window_pid_ = -1;
+};
+
+TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
+    const std::vector<std::string> env = {
+        "VELNA",
+        "TEMP",
+        "TMP",
+        "WAYLAND_DISPLAY",
+        "SDL_VIDEODRIVER",
+        "VELNA_SCALE",
+        "DISPLAY=" + display_.name,
+        "HOME=" + work_.string(),
+        "VELNA_DRIVES=A=" + (work_ / "a").string() + ";B=" + (work_ / "b").string(),
+        "VELNA_PRINTER=|echo $$ > '" + (work_ / "pid").string() + "'; exec sleep 100",
+        xtest::desktop_sanitizer_options()};
+    const std::string log = (work_ / "window.log").string();
+    window_pid_ = xtest::spawn({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
+    ASSERT_GT(window_pid_, 0);
+    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
+    xtest::focus(display_.name, window_id);
+    // One row on the sheet, then f･10 prints it.
+    xtest::on_display(display_.name, "xdotool key --delay 15 F2 1 F1 1 Return 2 Return F10");
+    for (int waited_ms = 0; commandPid() == 0 && waited_ms < 20000; waited_ms += 20) usleep(20000);
+    const pid_t command = commandPid();
+    ASSERT_GT(command, 0) << "the printer command did not start: " << xtest::read_text(log);
+    // Long past the listing, into the wait for the command.
+    usleep(1500000);
+    ASSERT_TRUE(running(command));
+
+    xtest::on_display(display_.name, "xdotool key Escape");
+    for (int waited_ms = 0; running(command) && waited_ms < 20000; waited_ms += 20) usleep(20000);
+    EXPECT_FALSE(running(command)) << "the window took no keys while it waited";
+    EXPECT_FALSE(xtest::wait_exit(window_pid_, 0)) << "the program is still there after the wait";
+    EXPECT_EQ(xtest::on_display(display_.name, "xdotool getwindowname " + window_id).empty(), false);
+}
+
+}  // namespace
