@@ -9,7 +9,17 @@
 
 namespace {
 constexpr int ERROR_SHOWN_SECONDS = 2;
-}
+
+// The printer device of the machine was missing when the start sequence
+// could not be sent; on the host that is a printer that cannot be opened.
+constexpr std::string_view PRINTER_NOT_OPENED_MESSAGE = "｢PRINT.SYS｣が登録されていません ....";
+// The printer was reached but refused or lost part of the job: a printer
+// command that failed or ended early, a full disk, a device error.
+constexpr std::string_view PRINT_FAILED_MESSAGE = "プリンタに出力できませんでした ....";
+// Everything was handed over, but the printer command was still running
+// when the wait for it ended.
+constexpr std::string_view PRINT_UNFINISHED_MESSAGE = "印刷の終了を確認できませんでした ....";
+}  // namespace
 
 void ShowError(std::string_view message, int16_t colour) {
     console_locate(MESSAGE_LINE_ROW, 1, 0);
@@ -20,4 +30,21 @@ void ShowError(std::string_view message, int16_t colour) {
     sleep_seconds(ERROR_SHOWN_SECONDS);
     key_poll();
     clearMessageLine(0);
+}
+
+void ShowPrintOutcome(PrintOutcome outcome, int16_t colour) {
+    switch (outcome) {
+        case PrintOutcome::NotOpened:
+            ShowError(PRINTER_NOT_OPENED_MESSAGE, colour);
+            break;
+        case PrintOutcome::Failed:
+            ShowError(PRINT_FAILED_MESSAGE, colour);
+            break;
+        case PrintOutcome::Unfinished:
+            ShowError(PRINT_UNFINISHED_MESSAGE, colour);
+            break;
+        case PrintOutcome::Printed:
+        case PrintOutcome::Stopped:
+            break;
+    }
 }

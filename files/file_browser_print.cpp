@@ -3,11 +3,11 @@
 #include "console/fit_text.h"
 #include "console/message_line.h"
 #include "console/show_busy.h"
+#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_actions.h"
 #include "files/file_browser_draw.h"
 #include "platform/printer.h"
-#include "print/print_channel.h"
 
 namespace {
 
@@ -48,5 +48,5 @@ void printFileList() {
     // stays as it is whatever the printer did.
     const PrintOutcome outcome = printer_job_end();
     clearMessageLine(0);
-    showPrintOutcome(outcome);
+    ShowPrintOutcome(outcome, app.colour(ColourRole::Message));
 }

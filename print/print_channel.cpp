@@ -1,23 +1,7 @@
 #include "print/print_channel.h"
 
-#include "console/show_error.h"
-#include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "platform/printer.h"
-
-namespace {
-
-// The printer device of the machine was missing when the start sequence
-// could not be sent; on the host that is a printer that cannot be opened.
-constexpr std::string_view NOT_OPENED_MESSAGE = "｢PRINT.SYS｣が登録されていません ....";
-// The printer was reached but refused or lost part of the job: a printer
-// command that failed or ended early, a full disk, a device error.
-constexpr std::string_view FAILED_MESSAGE = "プリンタに出力できませんでした ....";
-// Everything was handed over, but the printer command was still running
-// when the wait for it ended.
-constexpr std::string_view UNFINISHED_MESSAGE = "印刷の終了を確認できませんでした ....";
-
-}  // namespace
 
 void printRaw(std::string_view bytes) {
     trapError(printer_write(bytes));
@@ -45,21 +29,4 @@ PrintOutcome PrintJob::end() {
     if (outcome == PrintOutcome::NotOpened) trapError(DosError::DeviceUnavailable);
     if (outcome == PrintOutcome::Failed) trapError(DosError::DeviceFault);
     return outcome;
-}
-
-void showPrintOutcome(PrintOutcome outcome) {
-    switch (outcome) {
-        case PrintOutcome::NotOpened:
-            ShowError(NOT_OPENED_MESSAGE, app.colour(ColourRole::Message));
-            break;
-        case PrintOutcome::Failed:
-            ShowError(FAILED_MESSAGE, app.colour(ColourRole::Message));
-            break;
-        case PrintOutcome::Unfinished:
-            ShowError(UNFINISHED_MESSAGE, app.colour(ColourRole::Message));
-            break;
-        case PrintOutcome::Printed:
-        case PrintOutcome::Stopped:
-            break;
-    }
 }

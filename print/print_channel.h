@@ -29,8 +29,3 @@ public:
 private:
     bool open_ = true;
 };
-
-// Tells the user on line 25, with the system's error message, when a job did
-// not reach the printer; says nothing of a job that printed or that the user
-// gave up.
-void showPrintOutcome(PrintOutcome outcome);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/show_busy.h"
+#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
@@ -58,7 +59,7 @@ void PrintDocument(PrintSettings& printSettings) {
         // The settings dialog hid the graph's colours before this print; with
         // no hard copy to follow they would stay hidden over the graph.
         if (app.currentMode == ModeGraphSettings) restoreHardCopyColours();
-        showPrintOutcome(outcome);
+        ShowPrintOutcome(outcome, app.colour(ColourRole::Message));
         return;
     }
     std::string busy = "印刷中([ESC]で中止)";
@@ -66,5 +67,5 @@ void PrintDocument(PrintSettings& printSettings) {
     printCurrentScreen(printSettings, commands);
     printRaw(commands.end);
     // The busy message stays on line 25 while the printer finishes.
-    showPrintOutcome(job.end());
+    ShowPrintOutcome(job.end(), app.colour(ColourRole::Message));
 }
