@@ -11,16 +11,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "analysis/calculation.h"
-#include "document/data_file_writer.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/new_document.h"
+#include "tools/document_file.h"
 
 namespace {
 
@@ -61,14 +60,6 @@ void fillTable(const std::vector<Row>& rows) {
 void calculate() {
     app.recalcFlags = RECALC_ALL;
     calculateOwed(doc, app);
-}
-
-bool write(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << dataFileHeaderLine() << "\r\n";
-    for (const std::string& line : dataFileLines(doc)) out << line << "\r\n";
-    for (int row = 1; row <= doc.rowCount; ++row) out << dataRowLine(row, doc) << "\r\n";
-    return static_cast<bool>(out);
 }
 
 void calibration() {
@@ -148,7 +139,7 @@ int main(int argc, char** argv) {
     for (const Sample& sample :
          {Sample{"CALIB.QD3", calibration}, Sample{"DECAY.QD3", decay}, Sample{"POWER.QD3", powerLaw}}) {
         sample.make();
-        if (!write(dir + "/" + sample.name)) {
+        if (!writeDocumentFile(dir + "/" + sample.name)) {
             std::cerr << "velna_make_samples: cannot write " << dir << "/" << sample.name << "\n";
             return 1;
         }
