@@ -19,28 +19,20 @@ bool fitLine(const LineSums& sums, int16_t status, double& a, double& b, float& 
         r = 0.0f;
         return true;
     }
-    const double n = sums.n;
-    // Spreads of u and v, each n times a variance. Points that share one
-    // value have none, whatever noise the float32 squares left in the sums.
-    double spreadU = 0.0;
-    double spreadV = 0.0;
-    if (sums.us.count() > 1) {
-        trap.assign(spreadU, sums.suu - sums.su * sums.su / n);
-    }
-    if (sums.vs.count() > 1) {
-        trap.assign(spreadV, sums.svv - sums.sv * sums.sv / n);
-    }
-    const double covariance = sums.suv - (sums.su / n) * sums.sv;
+    // Points that share one value have no spread, whatever noise the rounded
+    // deviations left in the sums.
+    const double spreadU = sums.us.count() > 1 ? sums.suu : 0.0;
+    const double spreadV = sums.vs.count() > 1 ? sums.svv : 0.0;
 
-    bool assigned = trap.assignQuotient(b, covariance, spreadU);
-    assigned = trap.assignQuotient(a, sums.sv - b * sums.su, n) && assigned;
+    bool assigned = trap.assignQuotient(b, sums.suv, spreadU);
+    assigned = trap.assign(a, sums.meanV - b * sums.meanU) && assigned;
 
     double v = 0.0;
     trap.assign(v, spreadU * spreadV);
     if (v <= 0.0) {
         r = 0.0f;
     } else {
-        trap.assign(r, covariance / std::sqrt(v));
+        trap.assign(r, sums.suv / std::sqrt(v));
     }
     r = clipLineR(r);
     return assigned;

@@ -1,6 +1,7 @@
 #pragma once
 // The least-squares line v = A + B u through already transformed values,
-// with its correlation coefficient.
+// with its correlation coefficient, from the sums of deviations about the
+// means.
 
 #include <cstdint>
 

@@ -1,51 +1,130 @@
 #include "analysis/quadratic_fit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 constexpr int LINEAR = formulaIndex(FormulaCode::Linear);
 constexpr int QUADRATIC = formulaIndex(FormulaCode::Quadratic);
 
-// The sums of u = (x + h/2)^2, formed from the power sums of x.
-struct USums {
-    double su = 0.0;
-    double suu = 0.0;
-    double suy = 0.0;
-};
-
-USums uSums(const QuadraticSums& s, double h, CalcTrap& trap) {
-    const LineSums& l = s.line;
-    const double n = l.n;
-    USums u;
-    trap.assign(u.su, h * l.su + l.suu + h * h * n / 4.0);
-    trap.assign(u.suu, 2.0 * h * s.sx3 + s.sx4 + 1.5 * h * h * l.suu + h * h * h * l.su / 2.0 +
-                           h * h * h * h * n / 16.0);
-    trap.assign(u.suy, h * l.suv + s.sxxy + h * h * l.sv / 4.0);
-    return u;
+double sumOfProducts(const std::vector<double>& p, const std::vector<double>& q) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        sum += p[i] * q[i];
+    }
+    return sum;
 }
 
-float uCorrelation(const QuadraticSums& s, const USums& u, CalcTrap& trap, float previous) {
-    const LineSums& l = s.line;
-    const double n = l.n;
-    const double spreadY = l.vs.count() > 1 ? l.svv - l.sv * l.sv / n : 0.0;
-    double v = 0.0;
-    trap.assign(v, (u.suu - u.su * u.su / n) * spreadY);
-    float r = previous;
-    if (v <= 0.0) {
-        r = 0.0f;
-    } else {
-        trap.assign(r, (u.suy - (u.su / n) * l.sv) / std::sqrt(v));
+double meanOf(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (const double value : values) {
+        sum += value;
     }
-    if (std::fabs(r) > 1.0f) {
-        r = r > 0 ? 1.0f : -1.0f;
+    return sum / static_cast<double>(values.size());
+}
+
+// Removes from p its part along q (whose sum of squares is qq).
+double orthogonalise(std::vector<double>& p, const std::vector<double>& q, double qq) {
+    const double along = sumOfProducts(p, q) / qq;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        p[i] -= along * q[i];
     }
-    return r;
+    return along;
 }
 
 }  // namespace
 
-bool fitQuadratic(Document& d, int p, const QuadraticSums& s, CalcTrap& trap) {
+QuadraticSolution solveQuadratic(const FitPoints& xy) {
+    QuadraticSolution out;
+    if (xy.distinctU().count() < 3) {
+        return out;
+    }
+    out.solvable = true;
+    const std::vector<double>& xs = xy.u();
+    const std::vector<double>& ys = xy.v();
+    const std::size_t n = xs.size();
+    const double centre = xy.meanU();
+    double scale = 0.0;
+    for (const double x : xs) {
+        scale = std::max(scale, std::fabs(x - centre));
+    }
+
+    // t = (x - centre) / scale; the basis is 1, q1 = t - mean t and
+    // q2 = t^2 - mean t^2 - gamma q1, each orthogonal to the ones before.
+    std::vector<double> t(n), q1(n), q2(n), w(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        t[i] = (xs[i] - centre) / scale;
+    }
+    const double meanT = meanOf(t);
+    for (std::size_t i = 0; i < n; ++i) {
+        q1[i] = t[i] - meanT;
+    }
+    const double s11 = sumOfProducts(q1, q1);
+    std::vector<double> t2(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        t2[i] = t[i] * t[i];
+    }
+    const double meanT2 = meanOf(t2);
+    for (std::size_t i = 0; i < n; ++i) {
+        q2[i] = t2[i] - meanT2;
+    }
+    // Twice, so that what the first pass left of q1 in q2 is gone too.
+    double gamma = orthogonalise(q2, q1, s11);
+    gamma += orthogonalise(q2, q1, s11);
+    const double s22 = sumOfProducts(q2, q2);
+
+    const double meanY = xy.meanV();
+    for (std::size_t i = 0; i < n; ++i) {
+        w[i] = ys[i] - meanY;
+    }
+    const double beta0 = meanY;
+    const double beta1 = sumOfProducts(w, q1) / s11;
+    const double beta2 = sumOfProducts(w, q2) / s22;
+
+    // The parabola in t, then in x.
+    const double at = beta2;
+    const double bt = beta1 - beta2 * gamma;
+    const double ct = beta0 - meanT * bt - beta2 * meanT2;
+    const double ss = scale * scale;
+    out.a = at / ss;
+    out.b = bt / scale - 2.0 * at * centre / ss;
+    out.c = at * centre * centre / ss - bt * centre / scale + ct;
+
+    // The coefficients as combinations of beta0, beta1 and beta2, whose
+    // variances per unit of residual variance are 1/n, 1/s11 and 1/s22.
+    const double v0 = 1.0 / static_cast<double>(n);
+    const double v1 = 1.0 / s11;
+    const double v2 = 1.0 / s22;
+    const double bOfBeta2 = -gamma / scale - 2.0 * centre / ss;
+    const double cOfBeta1 = -centre / scale - meanT;
+    const double cOfBeta2 = centre * centre / ss + gamma * centre / scale + gamma * meanT - meanT2;
+    out.unitErrorA = std::sqrt(v2) / ss;
+    out.unitErrorB = std::sqrt(v1 / ss + bOfBeta2 * bOfBeta2 * v2);
+    out.unitErrorC = std::sqrt(v0 + cOfBeta1 * cOfBeta1 * v1 + cOfBeta2 * cOfBeta2 * v2);
+
+    double residual = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double e = w[i] - beta1 * q1[i] - beta2 * q2[i];
+        residual += e * e;
+    }
+    out.residualSumOfSquares = residual;
+    const double total = xy.distinctV().count() > 1 ? sumOfProducts(w, w) : 0.0;
+    const double explained = beta1 * beta1 * s11 + beta2 * beta2 * s22;
+    // A square term below the rounding of the data is no square term: its
+    // sign would only sign r by noise.
+    const double squarePart = std::fabs(beta2) * std::sqrt(s22);
+    out.squareTermVanishes = squarePart <= 1e-12 * std::sqrt(total);
+    if (total > 0.0) {
+        out.rSquared = std::min(1.0, explained / total);
+        const double sign = out.a < 0.0 ? -1.0 : 1.0;
+        out.r = sign * std::sqrt(out.rSquared);
+    }
+    return out;
+}
+
+bool fitQuadratic(Document& d, int p, const FitPoints& xy, CalcTrap& trap) {
     // Points on a straight line: no parabola to solve, and its u would run
     // off to infinity. A falling line is as straight as a rising one.
     if (d.fitStatus[LINEAR][p] == 0 && std::fabs(d.corrR[LINEAR][p]) == 1.0f) {
@@ -55,38 +134,22 @@ bool fitQuadratic(Document& d, int p, const QuadraticSums& s, CalcTrap& trap) {
         d.corrR[QUADRATIC][p] = 1.0f;
         return true;
     }
-    const LineSums& l = s.line;
-    const double n = l.n;
-    double dp = 0.0, dq = 0.0, dr = 0.0, dt = 0.0, du = 0.0;
-    trap.assign(dp, n * s.sxxy - l.suu * l.sv);
-    trap.assign(dq, n * l.suu - l.su * l.su);
-    trap.assign(dr, n * l.suv - l.su * l.sv);
-    trap.assign(dt, n * s.sx3 - l.su * l.suu);
-    trap.assign(du, n * s.sx4 - l.suu * l.suu);
-    double d1 = 0.0, d2 = 0.0, det = 0.0;
-    trap.assign(d1, dp * dq - dr * dt);
-    trap.assign(d2, dr * du - dp * dt);
-    // Fewer than three different X leave the normal equations singular; the
-    // determinant is then rounding noise, not a divisor.
-    if (l.us.count() > 2) {
-        trap.assign(det, dq * du - dt * dt);
+    const QuadraticSolution s = solveQuadratic(xy);
+    // Fewer than three different X leave the parabola undetermined: its
+    // coefficients are divisions by zero, which keep their old values.
+    if (!s.solvable) {
+        trap.fault(DosError::DivisionByZero);
+        return false;
     }
-
-    double h = 0.0;
-    trap.assignQuotient(h, d2, d1);
-    const USums u = uSums(s, h, trap);
-
-    double& a = d.coefA[QUADRATIC][p];
-    double& b = d.coefB[QUADRATIC][p];
-    bool assigned = trap.assignQuotient(a, d1, det);
-    assigned = trap.assignQuotient(b, d2, det) && assigned;
-    assigned = trap.assignQuotient(d.coefC[p], l.sv - b * l.su - a * l.suu, n) && assigned;
-    d.corrR[QUADRATIC][p] = uCorrelation(s, u, trap, d.corrR[QUADRATIC][p]);
-    // With D1 = 0 the best parabola has no x^2 term: it is the line itself,
-    // and u = (x + h/2)^2 has no finite h to follow it, so the correlation
-    // with u would describe a parabola nobody fitted.
-    if (assigned && d1 == 0.0 && d.fitStatus[LINEAR][p] == 0) {
+    bool assigned = trap.assign(d.coefA[QUADRATIC][p], s.a);
+    assigned = trap.assign(d.coefB[QUADRATIC][p], s.b) && assigned;
+    assigned = trap.assign(d.coefC[p], s.c) && assigned;
+    // With no square term the best parabola is the line itself, and u has
+    // no finite h to follow it: the line's r is the parabola's.
+    if (s.squareTermVanishes && d.fitStatus[LINEAR][p] == 0) {
         d.corrR[QUADRATIC][p] = std::fabs(d.corrR[LINEAR][p]);
+    } else {
+        trap.assign(d.corrR[QUADRATIC][p], s.r);
     }
     return assigned;
 }

@@ -15,32 +15,21 @@ void widen(float& low, float& high, float value) {
 void seriesStatistics(Document& d, int p, CalcTrap& trap) {
     SeriesStats& stats = d.seriesStats[p];
     float minY = STATS_HUGE, maxY = -STATS_HUGE, minX = STATS_HUGE, maxX = -STATS_HUGE;
-    int m = 0;
-    double sumY = 0.0;
-    double sumYY = 0.0;
-    DistinctValues ys;
     const int rows = std::min<int>(d.rowCount, static_cast<int>(d.dataTable.size()) - 1);
     for (int row = 1; row <= rows; ++row) {
         const float yCell = logicalCell(row, p, d);
         if (isEmptyCell(yCell)) {
             continue;
         }
-        ++m;
-        const float y = cellFetch(yCell);
-        ys.add(y);
-        sumY += y;
-        sumYY += static_cast<double>(y) * y;
-        widen(minY, maxY, y);
+        widen(minY, maxY, cellFetch(yCell));
         const float xCell = logicalCell(row, 0, d);
         if (!isEmptyCell(xCell)) {
             widen(minX, maxX, cellFetch(xCell));
         }
     }
-    trap.assign(stats.meanY, sumY / m);
-    // Equal values have no spread, whatever the rounded sums say; a variance
-    // that rounding pushed below zero is none either.
-    const double variance = (sumYY - (sumY / m) * sumY) / m;
-    stats.sdY = ys.count() > 1 && variance > 0.0 ? static_cast<float>(std::sqrt(variance)) : 0.0f;
+    const YSpread spread = ySpread(d, p);
+    trap.assign(stats.meanY, spread.mean);
+    stats.sdY = static_cast<float>(spread.populationSd);
     stats.minY = minY;
     stats.maxY = maxY;
     stats.minX = minX;
@@ -48,6 +37,34 @@ void seriesStatistics(Document& d, int p, CalcTrap& trap) {
 }
 
 }  // namespace
+
+YSpread ySpread(const Document& d, int p) {
+    FitPoints ys;
+    const int rows = std::min<int>(d.rowCount, static_cast<int>(d.dataTable.size()) - 1);
+    for (int row = 1; row <= rows; ++row) {
+        const float yCell = logicalCell(row, p, d);
+        if (!isEmptyCell(yCell)) {
+            ys.add(cellFetch(yCell), 0.0);
+        }
+    }
+    YSpread out;
+    out.count = ys.count();
+    if (out.count == 0) {
+        return out;
+    }
+    // Deviations from the mean rather than the sum of squares: Y far from
+    // zero would otherwise leave only the rounding of the squares.
+    const LineSums sums = ys.sums();
+    out.mean = sums.meanU;
+    // Equal values have no spread, whatever the rounded deviations say.
+    if (sums.us.count() > 1) {
+        out.populationSd = std::sqrt(sums.suu / out.count);
+        if (out.count > 1) {
+            out.sampleSd = std::sqrt(sums.suu / (out.count - 1));
+        }
+    }
+    return out;
+}
 
 void computeStatistics(Document& d, CalcTrap& trap) {
     SeriesStats& all = d.seriesStats[0];

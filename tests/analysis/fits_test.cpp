@@ -268,10 +268,11 @@ TEST(Fits, ComputedRBeyondOneIsClipped) {
     }
     // Sums no real data could give, with covariance / spread = 1.5 and 3.
     for (const auto& [covariance, expected] : {std::pair{1.5, 1.0f}, std::pair{3.0, 0.0f}}) {
-        LineSums sums;
-        sums.add(0.0f, 0.0f);
-        sums.add(1.0f, 1.0f);  // n = 2; spreads of u and v are 0.5
-        sums.suv = covariance * 0.5 + 0.5;
+        FitPoints points;
+        points.add(0.0, 0.0);
+        points.add(1.0, 1.0);  // n = 2; spreads of u and v are 0.5
+        LineSums sums = points.sums();
+        sums.suv = covariance * 0.5;
         double a = 0, b = 0;
         float r = 0.0f;
         AppState s;
@@ -282,3 +283,55 @@ TEST(Fits, ComputedRBeyondOneIsClipped) {
 }
 
 }  // namespace
+
+// Data far from zero, where sums of raw powers cancel: x = 100000 to 100010
+// in steps of 0.5 under a slightly curved y, and x = 1000000 + 2i under a
+// rising y. The expected values are the exact least squares of the float32
+// cells, worked out with rational arithmetic (and 50-digit logarithms) apart
+// from the program.
+TEST(Fits, LargeOffsetsKeepEveryDigit) {
+    // y = m / 512: values a float32 cell holds exactly.
+    const int m[] = {12797330, 12797636, 12797923, 12798209, 12798509, 12798726, 12799015,
+                     12799266, 12799506, 12799761, 12799997, 12800273, 12800449, 12800656,
+                     12800879, 12801039, 12801243, 12801448, 12801605, 12801766, 12801939};
+    std::vector<float> xs, ys;
+    for (int i = 0; i < 21; ++i) {
+        xs.push_back(100000.0f + 0.5f * static_cast<float>(i));
+        ys.push_back(static_cast<float>(m[i]) / 512.0f);
+    }
+    Document curved;
+    fillColumns(curved, {xs, ys});
+    calculate(curved);
+    EXPECT_EQ(curved.fitStatus[5][1], 0);
+    EXPECT_GE(agreeingDigits(curved.coefA[5][1], -0.028667967473), 9.0) << curved.coefA[5][1];
+    EXPECT_GE(agreeingDigits(curved.coefB[5][1], 5734.78004238), 9.0) << curved.coefB[5][1];
+    EXPECT_GE(agreeingDigits(curved.coefC[1], -286773334.724), 9.0) << curved.coefC[1];
+    EXPECT_GE(agreeingDigits(curved.corrR[5][1], -0.999935886403), 6.5) << curved.corrR[5][1];
+    EXPECT_EQ(curved.bestFormula[1], 5);
+
+    const float rising[] = {10.3f, 11.1f, 12.4f, 12.9f, 14.2f, 15.0f, 15.8f, 17.1f,
+                            18.2f, 18.8f, 20.1f, 21.0f, 21.7f, 23.2f, 23.9f, 25.0f};
+    xs.clear();
+    ys.clear();
+    for (int i = 0; i < 16; ++i) {
+        xs.push_back(1.0e6f + 2.0f * static_cast<float>(i));
+        ys.push_back(rising[i]);
+    }
+    Document far;
+    fillColumns(far, {xs, ys});
+    calculate(far);
+    const struct {
+        int k;
+        double a, b, r;
+    } expected[] = {
+        {2, -29136.6420402, 0.0291390342755, 0.993357836679},
+        {3, -6786961.00913, 491257.355682, 0.999307130058},
+        {4, -402574.461589, 29139.4843595, 0.993358279853},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(far.fitStatus[e.k][1], 0) << e.k;
+        EXPECT_GE(agreeingDigits(far.coefA[e.k][1], e.a), 9.0) << e.k << ": " << far.coefA[e.k][1];
+        EXPECT_GE(agreeingDigits(far.coefB[e.k][1], e.b), 9.0) << e.k << ": " << far.coefB[e.k][1];
+        EXPECT_GE(agreeingDigits(far.corrR[e.k][1], e.r), 6.5) << e.k << ": " << far.corrR[e.k][1];
+    }
+}
