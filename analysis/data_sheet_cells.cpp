@@ -8,13 +8,6 @@
 #include "document/model/number_text.h"
 #include "platform/basic_number.h"
 
-namespace {
-
-constexpr std::size_t SHORT_HEAD = 7;
-constexpr std::size_t SHORT_TAIL = 4;
-
-}  // namespace
-
 std::string withoutLeadingBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
@@ -23,10 +16,10 @@ std::string withoutLeadingBlanks(std::string_view text) {
 std::string sheetCellText(float stored) {
     if (stored == ZERO_CODE) return "0" + std::string(SHEET_CELL_WIDTH - 1, ' ');
     if (isEmptyCell(stored)) return std::string(SHEET_CELL_WIDTH, ' ');
-    std::string text = withoutLeadingBlanks(numberText(stored));
-    if (text.size() > static_cast<std::size_t>(SHEET_CELL_WIDTH)) {
-        text = text.substr(0, SHORT_HEAD) + text.substr(text.size() - SHORT_TAIL);
-    }
+    // The blank before a value that is not negative is not shown, so it
+    // does not count against the width.
+    const std::size_t room = SHEET_CELL_WIDTH + (stored < 0 ? 0 : 1);
+    std::string text = withoutLeadingBlanks(numberTextWithin(stored, room));
     // Number texts are plain ASCII, so padding is all the fitting they need.
     text.resize(SHEET_CELL_WIDTH, ' ');
     return text;

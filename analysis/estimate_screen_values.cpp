@@ -10,8 +10,6 @@
 namespace {
 constexpr std::array<std::string_view, FORMULA_COUNT> FORMULA_NAMES = {"1.一次", "2.指数", "3.対数", "4.羃乗",
                                                                        "5.二次"};
-constexpr std::size_t SHORT_HEAD = 8;
-constexpr std::size_t SHORT_TAIL = 4;
 constexpr std::size_t LONGEST_TEXT = 12;
 }  // namespace
 
@@ -45,8 +43,7 @@ std::string_view formulaName(int k) {
 }
 
 std::string estimateText(float y, bool overflow) {
-    std::string text = overflow ? " OverFlow" : numberText(y);
-    if (text.size() > LONGEST_TEXT) text = text.substr(0, SHORT_HEAD) + text.substr(text.size() - SHORT_TAIL);
+    std::string text = overflow ? " OverFlow" : numberTextWithin(y, LONGEST_TEXT);
     text.resize(ESTIMATE_TEXT_WIDTH, ' ');
     return text;
 }

@@ -22,7 +22,7 @@ struct Shown {
 // exponent form is bracketed so that it reads as one factor of the term.
 Shown shown(float value, bool bracketExponent) {
     Shown s;
-    s.value = RoundSignificant(value, SIGNIFICANT_DIGITS);
+    s.value = static_cast<float>(roundShown(value, SIGNIFICANT_DIGITS));
     s.text = numberText(s.value);
     if (s.text.size() >= 2 && s.text[1] == '.') s.text.insert(1, "0");
     if (bracketExponent && s.text.find('E') != std::string::npos) {

@@ -13,7 +13,7 @@ std::string rowNumberColumns(int row) {
 // A blank cell prints blank; a typed zero, held as its code, prints as 0.
 std::string cellColumns(float cell) {
     if (cell == EMPTY_CELL) return std::string(CELL_COLS, ' ');
-    return " " + (numberText(CellValue(cell, 0)) + std::string(12, ' ')).substr(0, 12);
+    return " " + (numberTextWithin(CellValue(cell, 0), 12) + std::string(12, ' ')).substr(0, 12);
 }
 
 }  // namespace

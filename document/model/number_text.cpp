@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "document/model/cell_code.h"
@@ -179,27 +180,98 @@ float RoundSignificant(float value, int digits) {
     return static_cast<float>(m);
 }
 
+namespace {
+
+// The decimal digits of a magnitude rounded to `digits` significant digits,
+// halves away from zero. Sixty digits hold a double's expansion far beyond
+// any digit that could tip the rounding, so a decimal half such as 12345 to
+// four digits is seen as the half it is.
+DecimalDigits roundedDigits(double magnitude, int digits) {
+    char buffer[96] = {};
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, magnitude, std::chars_format::scientific, 60);
+    *result.ptr = '\0';
+    DecimalDigits exact;
+    const char* e = std::strchr(buffer, 'e');
+    for (const char* c = buffer; c < e; ++c) {
+        if (*c != '.') exact.digits += *c;
+    }
+    exact.exponent = std::atoi(e + 1);
+    DecimalDigits out;
+    out.exponent = exact.exponent;
+    out.digits = exact.digits.substr(0, static_cast<std::size_t>(digits));
+    if (exact.digits[static_cast<std::size_t>(digits)] >= '5') {
+        int i = digits - 1;
+        while (i >= 0 && out.digits[static_cast<std::size_t>(i)] == '9') {
+            out.digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            // 9.9996 to four digits carries into a new digit: 10.00.
+            out.digits.insert(0, "1");
+            out.digits.pop_back();
+            ++out.exponent;
+        } else {
+            ++out.digits[static_cast<std::size_t>(i)];
+        }
+    }
+    return out;
+}
+
+double digitsValue(const DecimalDigits& d) {
+    const std::string text =
+        d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
+double roundShown(double value, int digits) {
+    if (value == 0.0 || !std::isfinite(value) || digits < 1) {
+        return value;
+    }
+    const double magnitude = digitsValue(roundedDigits(std::fabs(value), std::min(digits, 17)));
+    return value < 0 ? -magnitude : magnitude;
+}
+
+std::string numberTextWithin(float value, std::size_t width) {
+    std::string text = numberText(value);
+    for (int digits = 6; digits >= 1 && text.size() > width; --digits) {
+        text = numberText(static_cast<float>(roundShown(value, digits)));
+    }
+    return text;
+}
+
 std::string FormatScientific(double value) {
     if (value == 0.0) {
         return " 0.000   ";
     }
-    int e = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    // The logarithm can miss a power of ten by one in either direction; the
-    // mantissa must come out between 1 and 10.
-    if (std::fabs(scaleDown(value, e)) >= 10.0) {
-        ++e;
-    } else if (std::fabs(scaleDown(value, e)) < 1.0) {
-        --e;
+    if (!std::isfinite(value)) {
+        return numberText(value);
     }
-    std::string mantissa = numberText(scaleDown(value, e));
-    mantissa += mantissa.size() < 4 ? ".0000" : "0000";
-    if (e == 0) {
-        return mantissa.substr(0, 6);
+    const std::string sign = value < 0 ? "-" : " ";
+    // The exponent decides how many digits the nine characters leave, and
+    // rounding may carry into the next exponent, so the digits are taken
+    // again when the carry makes the exponent longer or shorter.
+    const auto exponentChars = [](int e) {
+        const int ae = std::abs(e);
+        return 1 + (ae > 9 ? 1 : 0) + (ae > 99 ? 1 : 0) + (e < 0 ? 1 : 0);
+    };
+    const auto shownDigits = [&](int e) {
+        return e == 0 || exponentChars(e) == 1 ? 4 : 6 - exponentChars(e);
+    };
+    const double magnitude = std::fabs(value);
+    DecimalDigits d = roundedDigits(magnitude, 4);
+    DecimalDigits rounded = roundedDigits(magnitude, shownDigits(d.exponent));
+    if (shownDigits(rounded.exponent) != static_cast<int>(rounded.digits.size())) {
+        // Carried into an exponent with room for more digits: 9.995E-10
+        // becomes 1.00E-9, written with the digits that exponent allows.
+        rounded.digits.resize(static_cast<std::size_t>(shownDigits(rounded.exponent)), '0');
     }
-    const std::string exponent = numberText(e);
-    const int ae = std::abs(e);
-    const int k = 1 + (ae > 9 ? 1 : 0) + (ae > 99 ? 1 : 0) + (e < 0 ? 1 : 0);
-    const int kept = k == 1 ? 6 : 8 - k;
-    return mantissa.substr(0, static_cast<std::size_t>(kept)) + "E" +
-           exponent.substr(exponent.size() - static_cast<std::size_t>(k));
+    d = rounded;
+    std::string mantissa = sign + d.digits.substr(0, 1) + "." + d.digits.substr(1);
+    if (d.exponent == 0) {
+        return mantissa;
+    }
+    return mantissa + "E" + std::to_string(d.exponent);
 }

@@ -26,7 +26,17 @@ float CellValue(float value, int storing);
 // of ten, which is what a tick interval wants.
 float RoundSignificant(float value, int digits);
 
-// A float64 in at most nine characters: a blank or "-", four digits of
-// mantissa and an exponent after "E" only when there is one (" 1.000",
-// " 1.234E4", "-2.500E-12").
+// value rounded to digits significant digits for showing it, halves away
+// from zero, as a reader rounds: 12345 to four digits is 12350. 0 stays 0.
+double roundShown(double value, int digits);
+
+// The number text of a float32 in at most width characters: digits that do
+// not fit are rounded off rather than cut, so the exponent stays whole
+// (-1.234567E+12 in 12 characters is -1.23457E+12).
+std::string numberTextWithin(float value, std::size_t width);
+
+// A float64 in at most nine characters: a blank or "-", the mantissa rounded
+// to the digits that fit (four, three beside a two-digit negative exponent)
+// and an exponent after "E" only when there is one (" 1.000", " 1.234E4",
+// "-2.50E-12"). Rounding that carries moves the exponent: 9.9996 is "1.000E1".
 std::string FormatScientific(double value);

@@ -23,10 +23,11 @@ TEST(SheetCellText, ShowsCodesNumbersAndShortenedExponents) {
         {1234567.0f, "1234567    "},
         {-1234567.0f, "-1234567   "},
         {1e8f, "1E+08      "},
-        // 13 characters: mantissa head and exponent are kept.
-        {-1.234567e12f, "-1.2345E+12"},
-        {12345678.0f, "1.23456E+07"},
-        {-1.175494e-38f, "-1.1754E-38"},
+        // 13 characters: the mantissa is rounded to what fits, the exponent kept.
+        {-1.234567e12f, "-1.2346E+12"},
+        {12345678.0f, "1.23457E+07"},
+        {-1.175494e-38f, "-1.1755E-38"},
+        {-9.999996e12f, "-1E+13     "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sheetCellText(c.stored), c.text) << c.stored;

@@ -42,7 +42,7 @@ TEST_F(DataSheetTest, TextsTheUserDidNotChangeLeaveTheDocumentAlone) {
     // only passed through.
     type({" 12", ENTER, ENTER, fkey(KeyNumber::F7)});
     ASSERT_TRUE(runSheet());
-    EXPECT_EQ(machine.waits[1].rows[4].substr(14), "-1.2345E+12");
+    EXPECT_EQ(machine.waits[1].rows[4].substr(14), "-1.2346E+12");
     EXPECT_EQ(app.unsavedChanges, 0);
     EXPECT_EQ(app.recalcFlags, 0);
     EXPECT_EQ(app.nextMode, ModeSave);

@@ -18,9 +18,9 @@ TEST(EstimateValuesTest, EstimateTextsFillThirteenColumns) {
         {5.0f, false, " 5           "},
         {-0.25f, false, "-.25         "},
         {1234567.0f, false, " 1234567     "},
-        // Thirteen characters keep their head and exponent.
-        {-1.234567e12f, false, "-1.23456E+12 "},
-        {1.234567e12f, false, " 1.23456E+12 "},
+        // Thirteen characters round their mantissa and keep the exponent.
+        {-1.234567e12f, false, "-1.23457E+12 "},
+        {1.234567e12f, false, " 1.23457E+12 "},
         {1e20f, false, " 1E+20       "},
         {0.0f, true, " OverFlow    "},
     };

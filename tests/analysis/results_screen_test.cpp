@@ -46,7 +46,7 @@ protected:
 TEST_F(ResultsScreenTest, CommonLogarithmsDivideTheExponentialCoefficientsByLn10) {
     drawResultsTable();
     EXPECT_EQ(cellOf(7, 1), " 2.171E-1");
-    EXPECT_EQ(cellOf(8, 1), " 4.342E-1");
+    EXPECT_EQ(cellOf(8, 1), " 4.343E-1");  // 1 / ln 10 = 0.43429448
     EXPECT_EQ(cellOf(9, 1).substr(0, 7), " 1.0000");
     const std::string common = "    logy=A+Bx       A ";
     EXPECT_EQ(screenRow(7).substr(4, 22), common);

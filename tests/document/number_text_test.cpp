@@ -149,15 +149,71 @@ TEST(FormatScientific, FitsNineCharacters) {
         double value;
         const char* text;
     } cases[] = {
-        {0.0, " 0.000   "},   {1.0, " 1.000"},        {12345.0, " 1.234E4"}, {-250.0, "-2.500E2"},
-        {0.5, " 5.000E-1"},   {0.00123, " 1.230E-3"}, {1.5e12, " 1.500E12"}, {-2.5e-12, "-2.50E-12"},
-        {1e100, " 1.00E100"}, {-1e-100, "-1.0E-100"}, {9.99999, " 9.999"},   {1000.0, " 1.000E3"},
-        {0.001, " 1.000E-3"}, {-7.0, "-7.000"},       {123.456, " 1.234E2"}, {1e-5, " 1.000E-5"},
+        {0.0, " 0.000   "},     {1.0, " 1.000"},       {-250.0, "-2.500E2"},    {0.5, " 5.000E-1"},
+        {0.00123, " 1.230E-3"}, {1.5e12, " 1.500E12"}, {-2.5e-12, "-2.50E-12"}, {1e100, " 1.00E100"},
+        {-1e-100, "-1.0E-100"}, {1000.0, " 1.000E3"},  {0.001, " 1.000E-3"},    {-7.0, "-7.000"},
+        {1e-5, " 1.000E-5"},
     };
     for (const auto& c : cases) {
         const std::string text = FormatScientific(c.value);
         EXPECT_EQ(text, c.text) << c.value;
         EXPECT_LE(text.size(), 9u);
+    }
+}
+
+// The digits that do not fit are rounded off, halves away from zero, not cut:
+// a typed 2.1 is the float32 2.0999999 and must not read 2.099. Rounding that
+// carries moves the value into the next power of ten, and where the exponent
+// then leaves room for another digit that digit is a 0.
+TEST(FormatScientific, RoundsToTheDigitsShown) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {2.1f, " 2.100"},          {0.046667f, " 4.667E-2"}, {9.9996f, " 1.000E1"},
+        {-250.0f, "-2.500E2"},     {1e-30f, " 1.00E-30"},    {12345.0f, " 1.235E4"},
+        {-12345.0, "-1.235E4"},    {12344.999, " 1.234E4"},  {9.99999, " 1.000E1"},
+        {123.456, " 1.235E2"},     {-0.65, "-6.500E-1"},     {-0.6499999999999999, "-6.500E-1"},
+        {9.9996e-10, " 1.000E-9"}, {9.996e-10, " 1.000E-9"}, {9.9949e-10, " 9.99E-10"},
+        {9.9996e99, " 1.00E100"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatScientific(c.value), c.text) << c.value;
+    }
+}
+
+TEST(NumberTextWithin, RoundsDigitsAwayRatherThanTheExponent) {
+    const struct {
+        float value;
+        std::size_t width;
+        const char* text;
+    } cases[] = {
+        {-1.234567e12f, 12, "-1.23457E+12"}, {1.234567e12f, 12, " 1.23457E+12"},
+        {-1.234567e12f, 11, "-1.2346E+12"},  {9.999996e12f, 12, " 1E+13"},
+        {1234567.0f, 12, " 1234567"},        {2.5f, 3, " 3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberTextWithin(c.value, c.width), c.text) << c.value;
+    }
+}
+
+TEST(RoundShown, HalvesGoAwayFromZero) {
+    const struct {
+        double value;
+        int digits;
+        double rounded;
+    } cases[] = {
+        {2.5, 1, 3.0},
+        {-2.5, 1, -3.0},
+        {0.125, 2, 0.13},
+        {1.0625, 4, 1.063},
+        {2.0999999046325684, 4, 2.1},
+        {9.9996, 4, 10.0},
+        {0.0, 4, 0.0},
+        {-0.046667, 4, -0.04667},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(roundShown(c.value, c.digits), c.rounded) << c.value;
     }
 }
 

@@ -32,9 +32,9 @@ TEST_F(SheetEdit, TypedCellsShowTheirCodesBlanksAndShortenedNumbers) {
     EXPECT_EQ(snapColour("sheet", 6, 1), 'F');
     EXPECT_EQ(snapColour("sheet", 3, 4), 'F');
     EXPECT_EQ(snapColour("sheet", 3, 15), 'B');
-    // Had the shortened text been read back, -1.2345E+12 and 1.2345E+12
-    // would cancel and the mean of Y1 would be 0.
-    EXPECT_EQ(snapLine("results", 22).substr(26), "-2.232E7");
+    // Had the shortened text -1.2346E+12 been read back, the mean of Y1
+    // would be near -3.333E7.
+    EXPECT_EQ(snapLine("results", 22).substr(26), "-2.233E7");
 }
 
 TEST_F(SheetEdit, MovingDownPastTheLastDataLineScrollsOneRow) {
