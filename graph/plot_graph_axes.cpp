@@ -1,8 +1,12 @@
 #include "graph/plot_graph_axes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "document/model/number_text.h"
+#include "graph/graph_text.h"
+#include "graph/graph_text_fonts.h"
+#include "platform/graphics.h"
 
 namespace {
 
@@ -143,24 +147,148 @@ std::array<TickLine, 2> tickLines(const Document& d, const PlotLayout& layout, A
     return {};
 }
 
+// A rectangle of dots, right and bottom excluded.
+struct DotBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool meets(const DotBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+// The set dots of a glyph drawn with its top-left corner at (x, y), row by
+// row from the leftmost to the rightmost dot of the row.
+template <std::size_t ROWS>
+void addInkRows(int x, int y, const std::array<uint8_t, ROWS>& rows, std::vector<DotBox>& boxes) {
+    for (std::size_t row = 0; row < ROWS; ++row) {
+        int first = 8;
+        int last = -1;
+        for (int column = 0; column < 8; ++column) {
+            if ((rows[row] & (0x80u >> column)) == 0) continue;
+            first = std::min(first, column);
+            last = column;
+        }
+        const int top = y + static_cast<int>(row);
+        if (last >= 0) boxes.push_back({x + first, top, x + last + 1, top + 1});
+    }
+}
+
+// The dots a text in number mode claims, glyph by glyph. A label's glyphs
+// paint their ground over the whole of their boxes (14 rows for a number
+// glyph, 8 for a superscript one); the factor, drawn before the labels,
+// loses only the dots it has ink on. Blanks draw nothing.
+std::vector<DotBox> numberTextBoxes(int x, int y, const std::string& text, bool inkOnly) {
+    std::vector<DotBox> boxes;
+    bool superscript = false;
+    int pen = x;
+    for (const char c : text) {
+        if (c == '^') {
+            superscript = !superscript;
+            continue;
+        }
+        const int code = static_cast<unsigned char>(c);
+        if (c != ' ') {
+            if (!inkOnly) {
+                const int height = superscript ? SMALL_GLYPH_SIZE_DOTS : NUMBER_GLYPH_HEIGHT_DOTS;
+                boxes.push_back({pen, y, pen + NUMBER_GLYPH_WIDTH_DOTS, y + height});
+            } else if (superscript && code >= SMALL_FONT_FIRST_CODE &&
+                       code < SMALL_FONT_FIRST_CODE + SMALL_FONT_GLYPHS) {
+                addInkRows(pen, y, SMALL_FONT[static_cast<std::size_t>(code - SMALL_FONT_FIRST_CODE)], boxes);
+            } else if (!superscript && code >= NUMBER_FONT_FIRST_CODE &&
+                       code < NUMBER_FONT_FIRST_CODE + NUMBER_FONT_GLYPHS) {
+                constexpr int TOP_ROWS = NUMBER_GLYPH_HEIGHT_DOTS - NUMBER_FONT_ROWS;
+                addInkRows(pen, y + TOP_ROWS,
+                           NUMBER_FONT[static_cast<std::size_t>(code - NUMBER_FONT_FIRST_CODE)], boxes);
+            }
+        }
+        pen += NUMBER_GLYPH_WIDTH_DOTS;
+    }
+    return boxes;
+}
+
+// The labels the factor would lose dots to at (x, y), and the extent of
+// those labels: leftmost and rightmost dot they paint.
+struct Meeting {
+    bool any = false;
+    int left = GFX_WIDTH_DOTS;
+    int right = 0;
+};
+
+Meeting labelsMet(const AxisMarks& marks, int x, int y) {
+    Meeting met;
+    const std::vector<DotBox> factor = numberTextBoxes(x, y, marks.factor, true);
+    for (const AxisStep& s : marks.steps) {
+        if (!s.labelled) continue;
+        for (const DotBox& box : numberTextBoxes(s.labelX, s.labelY, s.label, false)) {
+            for (const DotBox& f : factor) {
+                if (!box.meets(f)) continue;
+                met.any = true;
+                for (const DotBox& whole : numberTextBoxes(s.labelX, s.labelY, s.label, false)) {
+                    met.left = std::min(met.left, whole.left);
+                    met.right = std::max(met.right, whole.right);
+                }
+            }
+        }
+    }
+    return met;
+}
+
+bool onThePlane(int x, int y, int width) {
+    return x >= 0 && y >= 0 && x + width <= GFX_WIDTH_DOTS && y + GRAPH_TEXT_LINE_DOTS <= GFX_HEIGHT_DOTS;
+}
+
+// The factor stays where the axis has always put it unless a label would
+// cover part of it, as the top label 5.0 of an axis from 0 to 0.05 covers
+// the exponent of /10^-2. Then it moves clear of the labels on its own line
+// (left of the vertical axis's labels, right of the horizontal axis's last
+// one), or one text line away from the numbers where that line has no room,
+// or at last inside the frame.
 void placeFactor(const PlotLayout& layout, AxisIndex axis, int exponent, AxisMarks& marks) {
     if (exponent == 0) return;
     marks.factor = "/10^" + std::to_string(exponent);
     const int right = layout.plotLeft + layout.plotWidth;
+    int x = 0;
+    int y = 0;
     switch (axis) {
         case AxisIndex::Horizontal:
-            marks.factorX = static_cast<int16_t>(right - 8);
-            marks.factorY = static_cast<int16_t>(layout.plotBottom + 20);
+            x = right - 8;
+            y = layout.plotBottom + 20;
             break;
         case AxisIndex::Left:
-            marks.factorX = static_cast<int16_t>(layout.plotLeft - 64);
-            marks.factorY = static_cast<int16_t>(layout.top() - 8);
+            x = layout.plotLeft - 64;
+            y = layout.top() - 8;
             break;
         case AxisIndex::Right:
-            marks.factorX = static_cast<int16_t>(right + 32);
-            marks.factorY = static_cast<int16_t>(layout.top() - 8);
+            x = right + 32;
+            y = layout.top() - 8;
             break;
     }
+    const int width = NUMBER_GLYPH_WIDTH_DOTS * visibleLength(marks.factor);
+    constexpr int GAP_DOTS = 4;
+    const Meeting met = labelsMet(marks, x, y);
+    if (met.any) {
+        const int aside = axis == AxisIndex::Left ? met.left - GAP_DOTS - width : met.right + GAP_DOTS;
+        const int awayY = axis == AxisIndex::Horizontal ? y + GRAPH_TEXT_LINE_DOTS : y - GRAPH_TEXT_LINE_DOTS;
+        // Inside the frame, in the corner at the axis's end, is the last
+        // place left: no label is ever drawn there.
+        const int insideX = axis == AxisIndex::Left ? layout.plotLeft + GAP_DOTS : right - GAP_DOTS - width;
+        const int insideY = axis == AxisIndex::Horizontal
+                                ? layout.plotBottom - GRAPH_TEXT_LINE_DOTS - GAP_DOTS
+                                : layout.top() + GAP_DOTS;
+        const std::array<std::array<int, 2>, 4> candidates = {
+            {{aside, y}, {x, awayY}, {aside, awayY}, {insideX, insideY}}};
+        for (const auto& [cx, cy] : candidates) {
+            if (onThePlane(cx, cy, width) && !labelsMet(marks, cx, cy).any) {
+                x = cx;
+                y = cy;
+                break;
+            }
+        }
+    }
+    marks.factorX = static_cast<int16_t>(x);
+    marks.factorY = static_cast<int16_t>(y);
 }
 
 }  // namespace

@@ -122,6 +122,38 @@ TEST_F(PlotRun, TheGraphSettingsDrawWhatWasTyped) {
     EXPECT_NE(snapLine("graph", 25).find("N:新規"), std::string::npos);
 }
 
+// A left axis from 0 to 0.05 by 0.005 is written 0 to 5.0 with the factor
+// /10^-2. The top label 5.0 used to be drawn over the factor's exponent; the
+// factor now stands left of the labels on the same line, whole.
+TEST_F(PlotRun, TheDecadeFactorStandsClearOfTheTopLabel) {
+    {
+        std::ofstream out(dir / "a" / "SMALL.QD3", std::ios::binary);
+        out << "\"ヴェルナ２\"\r\n"
+               "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+               "\"X\",\"Y1\",\"    Y 2\",\"    Y 3\",\"    Y 4\",\"    Y 5\",\"    Y 6\",\"\",\"\",\"\"\r\n"
+               "3,1,212,12,311,1,0,31\r\n"
+               "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+               "1,2,3,4,5,6,6,6,6,6,6,6,1,2,3,4,5,1,2,2,2,2,2,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n"
+               "0,10,1,2,0,.05,.005,.005,0,10,1,2\r\n"
+               "0,0,0,0,0,0\r\n"
+               "3,0,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1\r\n"
+               "1,.01\r\n2,.02\r\n3,.04\r\n";
+    }
+    ASSERT_EQ(run("S-F5 SNAP:graph", {"SMALL.QD3"}, TIME), 3) << read("stderr.txt");
+    const uint32_t ground = pixel("graph", 0, 0);
+    const auto row = [&](int x, int y) {
+        std::string dots;
+        for (int i = 0; i < 8; ++i) dots += pixel("graph", x + i, y) == ground ? '0' : '1';
+        return dots;
+    };
+    // The cross at x 16, then "1", "0", and the raised "-2" at x 40 and 48.
+    EXPECT_EQ(row(40, 3), "01111110") << "the minus of the exponent";
+    EXPECT_EQ(row(48, 0), "00111100") << "the top of the 2";
+    EXPECT_EQ(row(48, 6), "01111110") << "the foot of the 2";
+    // The label 5.0 from x 60: its 5 starts in the number font's first row.
+    EXPECT_NE(row(60, 4), "00000000");
+}
+
 TEST_F(PlotRun, FromTheResultsBarAfterTyping) {
     const std::string keys =
         "F2 \"1\" F1 \"1\" ENTER \"2\" ENTER \"2\" ENTER \"4\" ENTER \"3\" ENTER \"5\" ENTER F3 S-F5 "

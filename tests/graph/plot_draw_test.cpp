@@ -9,6 +9,9 @@
 #include "document/model/document.h"
 #include "graph/graph_text.h"
 #include "graph/plot_graph.h"
+#include "graph/plot_graph_axes.h"
+#include "graph/plot_graph_draw.h"
+#include "graph/plot_graph_layout.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 
@@ -300,6 +303,110 @@ TEST_F(PlotDraw, NumbersAndTheDecadeFactor) {
     EXPECT_EQ(row, "01000001");
     EXPECT_FALSE(setDots(566, 316, 573, 323).empty());
     EXPECT_TRUE(setDots(566, 324, 573, 331).empty()) << "the exponent sits in the upper half";
+}
+
+// The decade factor is drawn before the numbers, whose glyph boxes paint
+// their ground: wherever a label would cover the factor, the factor moves.
+// Every case that meets no label keeps its old place.
+TEST_F(PlotDraw, TheDecadeFactorLosesNoDotToALabel) {
+    struct Case {
+        const char* what;
+        AxisIndex axis;
+        Axis values;
+        bool titleOnTop;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"x 0 to 20000: short last label",
+         AxisIndex::Horizontal,
+         {0, 20000, 1000, 5000, 0, 0},
+         false,
+         542,
+         316},
+        {"x -20000 to -12500: last label -1.25 passes the 4 by a dot",
+         AxisIndex::Horizontal,
+         {-20000, -12500, 1250, 2500, 0, 0},
+         false,
+         542,
+         316},
+        {"x -1000 to -125: last label -1.25 meets the 2",
+         AxisIndex::Horizontal,
+         {-1000, -125, 125, 125, 0, 0},
+         false,
+         574,
+         316},
+        {"left 0 to 20000: top label 2.0 clears /10^4",
+         AxisIndex::Left,
+         {0, 20000, 1000, 5000, 0, 0},
+         false,
+         26,
+         0},
+        {"left 0 to 0.009 by 0.001: top label 9",
+         AxisIndex::Left,
+         {0, 0.009f, 0.001f, 0.001f, 0, 0},
+         false,
+         26,
+         0},
+        {"left 0 to 0.05 by 0.005: top label 5.0",
+         AxisIndex::Left,
+         {0, 0.05f, 0.005f, 0.005f, 0, 0},
+         false,
+         16,
+         0},
+        {"left -0.05 to 0: top label 0", AxisIndex::Left, {-0.05f, 0, 0.005f, 0.005f, 0, 0}, false, 26, 0},
+        {"left -0.05 to -0.0125: no room aside or above",
+         AxisIndex::Left,
+         {-0.05f, -0.0125f, 0.00125f, 0.00125f, 0, 0},
+         false,
+         94,
+         12},
+        {"the same under a title: one line higher",
+         AxisIndex::Left,
+         {-0.05f, -0.0125f, 0.00125f, 0.00125f, 0, 0},
+         true,
+         26,
+         16},
+        {"right 0 to 0.05: top label 5.0 clears it",
+         AxisIndex::Right,
+         {0, 0.05f, 0.005f, 0.005f, 0, 0},
+         false,
+         582,
+         0},
+        {"right 0 to 0.0125: top label 1.250",
+         AxisIndex::Right,
+         {0, 0.0125f, 0.00125f, 0.00125f, 0, 0},
+         false,
+         600,
+         0},
+    };
+    buildGlyphTables();
+    for (const Case& c : cases) {
+        gfx_reset();
+        Document doc = d;
+        if (c.axis == AxisIndex::Right) doc.seriesStyle[1].yAxis = 2;
+        if (c.titleOnTop) doc.titleCode = 21;
+        doc.axes[static_cast<size_t>(c.axis)] = c.values;
+        PlotLayout layout = computePlotLayout(doc);
+        computeScales(layout, doc);
+        const AxisMarks marks = axisMarks(doc, layout, c.axis);
+        ASSERT_FALSE(marks.factor.empty()) << c.what;
+        EXPECT_EQ(marks.factorX, c.x) << c.what;
+        EXPECT_EQ(marks.factorY, c.y) << c.what;
+        // The factor alone, then with the numbers over it.
+        const int x2 = marks.factorX + 8 * visibleLength(marks.factor) - 1;
+        const int y2 = marks.factorY + 15;
+        AxisMarks factorOnly = marks;
+        factorOnly.steps.clear();
+        drawAxisMarks(layout, factorOnly, c.axis);
+        const std::set<Dot> alone = setDots(marks.factorX, marks.factorY, x2, y2);
+        ASSERT_FALSE(alone.empty()) << c.what;
+        gfx_reset();
+        drawAxisMarks(layout, marks, c.axis);
+        std::set<Dot> kept;
+        for (const Dot& dot : alone)
+            if (gfx_point(dot.first, dot.second) == TEXT) kept.insert(dot);
+        EXPECT_EQ(kept, alone) << c.what;
+    }
 }
 
 TEST_F(PlotDraw, RightAxisOnlyWhenUsed) {

@@ -85,7 +85,9 @@ TEST_F(AxisMarksTest, SmallNumbersOnAVerticalAxisKeepTheIntervalsDecimals) {
     const Axis values{0.0f, 0.05f, 0.005f, 0.005f, 0, 0};
     const AxisMarks left = marks(AxisIndex::Left, values);
     EXPECT_EQ(left.factor, "/10^-2");
-    EXPECT_EQ(left.factorX, 90 - 64);
+    // The top label 5.0 would cover the exponent at x 26; the factor moves
+    // left of it, on the same line.
+    EXPECT_EQ(left.factorX, 60 - 4 - 40);
     EXPECT_EQ(left.factorY, 0);
     const std::vector<Label> labels = labelsOf(left);
     ASSERT_EQ(labels.size(), 11u);
