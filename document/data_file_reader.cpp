@@ -46,14 +46,16 @@ bool readKind(const std::string& path, DataFileKind& kind) {
 }
 
 // The conversion shows its own messages; without one the file is refused
-// here. On success convertedPath names the converted file.
-bool convert(const std::string& path, std::string& convertedPath) {
+// here. It works on a copy of the open document, so that a conversion given
+// up leaves that whole.
+bool convert(const std::string& path, ParsedDataFile& converted) {
     const LoadConversion conversion = loadConversion();
     if (conversion == nullptr) {
         return refuseUnknown();
     }
-    convertedPath = conversion(path);
-    return !convertedPath.empty() && app.cancelled == 0 && !errorRaised();
+    converted.kind = DataFileKind::Converted;
+    converted.document = doc;
+    return conversion(path, converted.document) && app.cancelled == 0 && !errorRaised();
 }
 
 int16_t recalcFlagsAfterLoad(DataFileKind kind, const Document& d) {
@@ -103,22 +105,21 @@ bool readDataFile(const std::string& path) {
     if (!readKind(path, kind)) {
         return false;
     }
-    std::string convertedPath;
-    if (kind == DataFileKind::Converted && !convert(path, convertedPath)) {
-        return false;
+    if (kind == DataFileKind::Converted) {
+        ParsedDataFile converted;
+        if (!convert(path, converted)) {
+            return false;
+        }
+        finishLoad(std::move(converted));
+        return true;
     }
     std::string busy = "読 込 中";
     ShowBusy(busy, app.colour(ColourRole::Message));
     std::string bytes;
-    const DosError readError = file_read_text(convertedPath.empty() ? path : convertedPath, bytes);
-    if (!convertedPath.empty()) {
-        file_delete(convertedPath);
-    }
-    if (readError != DosError::None) {
+    if (const DosError readError = file_read_text(path, bytes); readError != DosError::None) {
         return fail(readError);
     }
-    ParsedDataFile parsed =
-        kind == DataFileKind::Converted ? parseConvertedFile(bytes, doc) : parseDataFile(bytes, doc);
+    ParsedDataFile parsed = parseDataFile(bytes, doc);
     if (parsed.error != DosError::None) {
         return fail(parsed.error);
     }

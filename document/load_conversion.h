@@ -6,12 +6,15 @@
 
 #include <string>
 
-// Converts the file at dosPath for loading. On success it returns the DOS
-// path of the own-format file it wrote (the reader reads and deletes it) and
-// may have replaced convertedFileName by the name of the new data file. On
-// failure or cancellation it returns an empty path, having set errorFlag or
+#include "document/model/document.h"
+
+// Converts the file at dosPath for loading into loaded, which holds the open
+// document when it is called: what the conversion does not set keeps its
+// value, as a data file read over the document would leave it. On success
+// it may have replaced convertedFileName by the name of the new data file.
+// On failure or cancellation it returns false, having set errorFlag or
 // cancelled and shown its own messages.
-using LoadConversion = std::string (*)(const std::string& dosPath);
+using LoadConversion = bool (*)(const std::string& dosPath, Document& loaded);
 
 void setLoadConversion(LoadConversion conversion);
 LoadConversion loadConversion();

@@ -1,6 +1,7 @@
 #include "files/text_conversion.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "console/message_line.h"
 #include "console/show_busy.h"
@@ -16,9 +17,6 @@
 #include "platform/text_screen.h"
 
 namespace {
-
-constexpr std::string_view WORK_FILE_STEM = "@~Q";
-constexpr std::string_view LOAD_FILE_STEM = "@~T";
 
 std::string failureMessage(DosError error) {
     switch (error) {
@@ -51,41 +49,36 @@ bool listed(const TextConversionRun& run, const text12& name) {
     return std::find(run.listedNames.begin(), run.listedNames.end(), name) != run.listedNames.end();
 }
 
-// A new data file never replaces a file, listed or not; a temporary one
-// gets a name of its own.
-DosError openOutput(const TextConversionRun& run, const ConversionChoices& choices, ConversionFile& out,
-                    std::string& outPath) {
-    if (run.mode == CONVERT_FOR_LOADING) return createTempFile(LOAD_FILE_STEM, out, outPath);
+// A new data file never replaces a file, listed or not.
+DosError openNewDataFile(const ConversionChoices& choices, ConversionFile& out, std::string& outPath) {
     if (!newNameValid(choices.newName)) return DosError::BadFileName;
     outPath = app.currentPath + newDataFileDiskName(choices.newName);
     return out.open(outPath, FileMode::CreateNew);
 }
 
-// The accepted lines go to the work file first, so that the number of rows
-// is known when the settings are written ahead of them.
-DosError writeOutput(const TextConversionRun& run, const ConversionChoices& choices, const LineLayout& layout,
-                     FileHandle out) {
-    ConversionFile work;
-    std::string workPath;
-    DosError e = createTempFile(WORK_FILE_STEM, work, workPath);
-    const int seriesCount = chosenSeriesCount(choices);
-    int rows = 0;
-    if (e == DosError::None)
-        e = convertTextLines(run.textPath, work.handle(), layout, chosenFields(choices), seriesCount, rows);
-    if (const DosError closed = work.close(); e == DosError::None) e = closed;
-    if (e == DosError::None) e = work.open(workPath, FileMode::Input);
-    if (e == DosError::None) {
-        e = writeConvertedFile(out, work.handle(), rows, seriesCount, choices.clearFlag == "1", doc);
+// Opens the new data file ahead of the conversion, so that a name that
+// cannot be used is told before any work is done.
+bool openOutput(const TextConversionRun& run, const ConversionChoices& choices, ConversionFile& out,
+                std::string& outPath) {
+    if (run.mode != CONVERT_TO_NEW_FILE) return true;
+    const DosError e = openNewDataFile(choices, out, outPath);
+    if (e == DosError::None) return true;
+    if (e == DosError::FileAlreadyExists) {
+        refuseSameName();
+        return false;
     }
-    work.close();
-    if (!workPath.empty()) file_delete(workPath);
-    return e;
+    if (e == DosError::BadFileName)
+        ShowError("ファイル名が不適当です  .....", app.colour(ColourRole::Message));
+    reportFailure(e);
+    return false;
 }
 
-// Steps after the dialog: true when the output file was written whole.
-bool carryOut(const TextConversionRun& run, const ConversionChoices& choices, const LineLayout& layout,
+// Steps after the dialog: true when the document was made and, for a new
+// data file, written whole.
+bool carryOut(const TextConversionRun& run, const TextAnalysis& analysis, const ConversionChoices& choices,
               TextConversionResult& result) {
-    if (chosenSeriesCount(choices) == 0) {
+    const int seriesCount = chosenSeriesCount(choices);
+    if (seriesCount == 0) {
         refuse("データ指定が不正です .....", DosError::IllegalFunctionCall);
         return false;
     }
@@ -96,27 +89,35 @@ bool carryOut(const TextConversionRun& run, const ConversionChoices& choices, co
     }
     ConversionFile out;
     std::string outPath;
-    if (const DosError e = openOutput(run, choices, out, outPath); e != DosError::None) {
-        if (run.mode == CONVERT_TO_NEW_FILE && e == DosError::FileAlreadyExists) {
-            refuseSameName();
-            return false;
-        }
-        if (e == DosError::BadFileName)
-            ShowError("ファイル名が不適当です  .....", app.colour(ColourRole::Message));
-        reportFailure(e);
-        return false;
-    }
+    if (!openOutput(run, choices, out, outPath)) return false;
     std::string busy = "変 換 中";
     ShowBusy(busy, app.colour(ColourRole::Message));
-    DosError e = writeOutput(run, choices, layout, out.handle());
+    const ConvertedTable table = convertedTable(analysis, chosenFields(choices), seriesCount, doc.maxRows);
+    DosError e = table.error;
+    if (e == DosError::None) {
+        result.document = convertedDocument(table, choices.clearFlag == "1", doc);
+        result.counts = table.counts;
+        if (run.mode == CONVERT_TO_NEW_FILE)
+            e = writeConvertedFile(out.handle(), result.document, choices.clearFlag == "1");
+    }
     if (const DosError closed = out.close(); e == DosError::None) e = closed;
     if (e != DosError::None) {
-        file_delete(outPath);
+        if (!outPath.empty()) file_delete(outPath);
         reportFailure(e);
         return false;
     }
     result.outputPath = outPath;
     return true;
+}
+
+TextAnalysis analysedTextFile(const std::string& textPath) {
+    std::string text;
+    if (const DosError e = readTextFile(textPath, doc.maxRows, text); e != DosError::None) {
+        TextAnalysis failed;
+        failed.error = e;
+        return failed;
+    }
+    return analyseText(text);
 }
 
 std::string lastPathComponent(const std::string& dosPath) {
@@ -135,57 +136,61 @@ TextConversionResult convertTextFile(const TextConversionRun& run) {
     console_locate(KEEP, KEEP, 0);
     clearMessageLine(0);
     TextConversionResult result;
-    LineLayout layout;
-    if (const DosError e = analyseTextFile(run.textPath, layout); e != DosError::None) {
-        reportFailure(e);
+    const TextAnalysis analysis = analysedTextFile(run.textPath);
+    if (analysis.error != DosError::None) {
+        reportFailure(analysis.error);
         return result;
     }
-    ConversionChoices choices = defaultChoices(run.textName, layout.fieldCount);
+    ConversionChoices choices = defaultChoices(run.textName, analysis.fieldCount);
     SavedRegion saved = textConversionRegion();
-    OpenTextConversionDialog(choices, layout.fieldCount, saved);
-    if (!TextConversionDialog(choices, layout.fieldCount)) {
+    OpenTextConversionDialog(choices, analysis.fieldCount, saved);
+    if (!TextConversionDialog(choices, analysis.fieldCount)) {
         app.cancelled = -1;
     } else {
-        result.converted = carryOut(run, choices, layout, result);
+        result.converted = carryOut(run, analysis, choices, result);
     }
     CloseTextConversionDialog(saved);
+    if (result.converted) {
+        if (const std::string report = conversionReport(result.counts); !report.empty()) {
+            ShowError(report, app.colour(ColourRole::Message));
+        }
+    }
     return result;
 }
 
-TextConversionResult convertTextFileWithDefaults(const TextConversionRun& run) {
+bool convertTextFileForLoading(const std::string& dosPath, Document& loaded) {
+    TextConversionRun run;
+    run.mode = CONVERT_FOR_LOADING;
+    run.textPath = dosPath;
+    run.textName = lastPathComponent(dosPath);
+    TextConversionResult result = convertTextFile(run);
+    if (!result.converted) return false;
+    app.convertedFileName = result.newFileName.str();
+    loaded = std::move(result.document);
+    return true;
+}
+
+TextImport importTextFileWithDefaults(const std::string& dosPath, const Document& open) {
+    std::string text;
+    if (const DosError e = readTextFile(dosPath, open.maxRows, text); e != DosError::None) {
+        TextImport failed;
+        failed.error = e;
+        return failed;
+    }
+    return importTextWithDefaults(text, lastPathComponent(dosPath), open);
+}
+
+bool convertTextFileForLoadingWithDefaults(const std::string& dosPath, Document& loaded) {
     app.cancelled = 0;
     clearError();
-    buildCurrentPath();
-    TextConversionResult result;
-    LineLayout layout;
-    if (const DosError e = analyseTextFile(run.textPath, layout); e != DosError::None) {
-        reportFailure(e);
-        return result;
+    TextImport imported = importTextFileWithDefaults(dosPath, loaded);
+    if (imported.error != DosError::None) {
+        trapError(imported.error);
+        return false;
     }
-    result.converted = carryOut(run, defaultChoices(run.textName, layout.fieldCount), layout, result);
-    return result;
-}
-
-std::string convertTextFileForLoading(const std::string& dosPath) {
-    TextConversionRun run;
-    run.mode = CONVERT_FOR_LOADING;
-    run.textPath = dosPath;
-    run.textName = lastPathComponent(dosPath);
-    const TextConversionResult result = convertTextFile(run);
-    if (!result.converted) return "";
-    app.convertedFileName = result.newFileName.str();
-    return result.outputPath;
-}
-
-std::string convertTextFileForLoadingWithDefaults(const std::string& dosPath) {
-    TextConversionRun run;
-    run.mode = CONVERT_FOR_LOADING;
-    run.textPath = dosPath;
-    run.textName = lastPathComponent(dosPath);
-    const TextConversionResult result = convertTextFileWithDefaults(run);
-    if (!result.converted) return "";
-    app.convertedFileName = result.newFileName.str();
-    return result.outputPath;
+    app.convertedFileName = imported.newFileName.str();
+    loaded = std::move(imported.document);
+    return true;
 }
 
 void installTextConversion() {

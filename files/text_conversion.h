@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "document/model/document.h"
 #include "document/model/fixed_text.h"
+#include "files/text_conversion_table.h"
 
 inline constexpr int16_t CONVERT_FOR_LOADING = 0;
 inline constexpr int16_t CONVERT_TO_NEW_FILE = -1;
@@ -24,25 +26,33 @@ struct TextConversionRun {
 struct TextConversionResult {
     bool converted = false;
     text12 newFileName;      // "DEMO    .QD3", as the list shows it
-    std::string outputPath;  // DOS path of the file written
+    std::string outputPath;  // DOS path of the new data file written
+    Document document;       // what the conversion gives, for loading
+    ConversionCounts counts;
 };
 
-// Asks for the columns, the new name and the settings, and writes the data
-// file: into currentPath for a new data file, into a temporary file for
-// loading. The open document is not changed. On failure the user has been
-// told why and errorFlag is set; when the dialog was left, cancelled is.
-// The screen under the dialog is put back either way.
+// Asks for the columns, the new name and the settings, and converts: into a
+// new data file in currentPath, or, for loading, into result.document. The
+// open document is not changed. Afterwards one message tells what became of
+// text that was no number and of the lines left out. On failure the user
+// has been told why and errorFlag is set; when the dialog was left,
+// cancelled is. The screen under the dialog is put back either way.
 TextConversionResult convertTextFile(const TextConversionRun& run);
 
-// The conversion as readDataFile asks for it: the path of the own-format
-// file it wrote, with convertedFileName set to the new data file's name, or
-// an empty path when nothing was converted.
-std::string convertTextFileForLoading(const std::string& dosPath);
+// The conversion as readDataFile asks for it: loaded becomes the converted
+// document, with convertedFileName set to the new data file's name; false
+// when nothing was converted.
+bool convertTextFileForLoading(const std::string& dosPath, Document& loaded);
 
-// The conversion as the dialog would carry it out were every first value
-// accepted, without showing the dialog: for runs that have nobody to ask.
-TextConversionResult convertTextFileWithDefaults(const TextConversionRun& run);
-std::string convertTextFileForLoadingWithDefaults(const std::string& dosPath);
+// The text file at dosPath converted with the dialog's first values and no
+// question or message, for runs that have nobody to ask; open lends what a
+// conversion keeps of the open document.
+TextImport importTextFileWithDefaults(const std::string& dosPath, const Document& open);
+
+// readDataFile's conversion for runs that have nobody to ask: the dialog's
+// first values, no question and no message; a failure only sets errorFlag
+// and errorCode.
+bool convertTextFileForLoadingWithDefaults(const std::string& dosPath, Document& loaded);
 
 // Makes readDataFile hand every file that is no data file to the conversion.
 void installTextConversion();

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "document/model/fixed_text.h"
-#include "files/text_conversion_lines.h"
+#include "files/text_conversion_rules.h"
 
 inline constexpr int NEW_NAME_BYTES = 8;
 inline constexpr int CHOICE_BYTES = 2;

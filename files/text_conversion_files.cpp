@@ -1,30 +1,46 @@
 #include "files/text_conversion_files.h"
 
-#include <random>
-
-#include "document/model/app_state.h"
+#include "document/data_file_format.h"
+#include "document/data_file_writer.h"
+#include "files/text_conversion_rules.h"
 
 namespace {
 
-constexpr int TEMP_NAME_BYTES = 8;
-constexpr int TEMP_NAME_TRIES = 100;
-constexpr std::string_view TEMP_EXTENSION = ".$$$";
-constexpr std::string_view TEMP_NAME_CHARACTERS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// A text of numbers is small; a file far beyond this is no table to be
+// read whole, and what a conversion takes lies at its beginning.
+constexpr std::size_t MAX_TEXT_BYTES = 32u << 20;
 
-std::string randomName(std::string_view stem, std::mt19937& random) {
-    std::uniform_int_distribution<std::size_t> pick(0, TEMP_NAME_CHARACTERS.size() - 1);
-    std::string name(stem);
-    while (name.size() < static_cast<std::size_t>(TEMP_NAME_BYTES))
-        name += TEMP_NAME_CHARACTERS[pick(random)];
-    return name + std::string(TEMP_EXTENSION);
+constexpr int STATISTICS_PER_LINE = 21;
+constexpr int AXIS_VALUES = 12;
+constexpr int AXIS_MODES = 6;
+// Point count, five fits of four values and the third coefficient.
+constexpr int RESULT_ZEROS = 22;
+
+std::string joined(std::initializer_list<int> values) {
+    std::string line;
+    for (const int value : values) {
+        if (!line.empty()) line += ',';
+        line += std::to_string(value);
+    }
+    return line;
 }
 
-// The first line that is no comment; reading past the end fails.
-DosError firstAcceptedLine(FileHandle file, std::string& line) {
-    do {
-        if (const DosError e = file_read_line(file, line); e != DosError::None) return e;
-    } while (isCommentLine(line));
-    return DosError::None;
+std::string zeros(int count) {
+    std::string line = "0";
+    for (int i = 1; i < count; ++i) line += ",0";
+    return line;
+}
+
+// The names of X and Y1 to Y6 (those of a header line, or X and Y1 to Y6)
+// and three empty print comments.
+std::string namesLine(const Document& d) {
+    std::string line;
+    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
+        if (k > 0) line += ',';
+        line += quotedField(
+            d.itemNames[static_cast<std::size_t>(d.columnOrder[static_cast<std::size_t>(k)])].view());
+    }
+    return line + R"(,"","","")";
 }
 
 }  // namespace
@@ -45,45 +61,51 @@ DosError ConversionFile::close() {
     return e;
 }
 
-DosError createTempFile(std::string_view stem, ConversionFile& file, std::string& dosPath) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    DosError e = DosError::FileAlreadyExists;
-    for (int attempt = 0; attempt < TEMP_NAME_TRIES && e == DosError::FileAlreadyExists; ++attempt) {
-        dosPath = app.tempDir + randomName(stem, random);
-        e = file.open(dosPath, FileMode::CreateNew);
+DosError readTextFile(const std::string& dosPath, int maxRows, std::string& text) {
+    text.clear();
+    ConversionFile file;
+    if (const DosError e = file.open(dosPath, FileMode::Input); e != DosError::None) return e;
+    int dataLines = 0;
+    std::string line;
+    while (!file_eof(file.handle()) && dataLines <= maxRows + 1 && text.size() < MAX_TEXT_BYTES) {
+        if (const DosError e = file_read_line(file.handle(), line); e != DosError::None) return e;
+        if (!isBlankLine(line) && !isCommentLine(line)) ++dataLines;
+        text += line;
+        text += '\n';
     }
-    if (e != DosError::None) dosPath.clear();
-    return e;
+    return file.close();
 }
 
-DosError analyseTextFile(const std::string& textPath, LineLayout& layout) {
-    ConversionFile text;
-    if (const DosError e = text.open(textPath, FileMode::Input); e != DosError::None) return e;
-    std::string line;
-    if (const DosError e = firstAcceptedLine(text.handle(), line); e != DosError::None) return e;
-    if (holdsControlCodes(line)) return DosError::NotATextFile;
-    layout.delimiter = lineDelimiter(line);
-    if (const DosError e = text.close(); e != DosError::None) return e;
-    layout.fieldCount = countFields(line, layout.delimiter);
-    return layout.fieldCount < 2 ? DosError::SingleDataItem : DosError::None;
+std::vector<std::string> defaultSettingsLines(int rows, int seriesCount, const Document& d) {
+    std::vector<std::string> lines = {
+        R"("","","","","","","","")",
+        namesLine(d),
+        joined({rows, seriesCount, d.legendCode, d.titleCode, d.sizeCode, d.yNameDirection, d.boldMask,
+                d.tickFrameCode}),
+        zeros(STATISTICS_PER_LINE),
+        zeros(STATISTICS_PER_LINE),
+        // Markers 1 to 6, polylines, the five line styles; then medium lines
+        // but the last, every line from axis to axis and on the left axis.
+        joined({1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 1, 2, 3, 4, 5, 1}),
+        joined({2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
+        zeros(AXIS_VALUES),
+        zeros(AXIS_MODES),
+    };
+    // No fit is known yet, and the calculation that every converted table
+    // owes chooses the best one; until then the first formula stands, since
+    // a reader takes nothing outside 1 to 5 for the best formula.
+    for (int s = 1; s <= seriesCount; ++s) lines.push_back(zeros(RESULT_ZEROS) + ",1");
+    return lines;
 }
 
-DosError convertTextLines(const std::string& textPath, FileHandle work, const LineLayout& layout,
-                          const ColumnFields& fields, int seriesCount, int& rows) {
-    rows = 0;
-    ConversionFile text;
-    if (const DosError e = text.open(textPath, FileMode::Input); e != DosError::None) return e;
-    FieldStarts starts(layout.fieldCount);
-    std::string line;
-    while (rows < doc.maxRows && !file_eof(text.handle())) {
-        if (const DosError e = file_read_line(text.handle(), line); e != DosError::None) return e;
-        if (isCommentLine(line)) continue;
-        ++rows;
-        DosError e = DosError::None;
-        const std::string data = convertedDataLine(line, layout, starts, fields, seriesCount, e);
-        if (e == DosError::None) e = file_write_line(work, data);
-        if (e != DosError::None) return e;
+DosError writeConvertedFile(FileHandle out, const Document& d, bool defaultSettings) {
+    if (const DosError e = writeDataFileHeader(out); e != DosError::None) return e;
+    if (defaultSettings) {
+        for (const std::string& line : defaultSettingsLines(d.rowCount, d.seriesCount, d)) {
+            if (const DosError e = file_write_line(out, line); e != DosError::None) return e;
+        }
+    } else if (const DosError e = writeDataFile(out, d); e != DosError::None) {
+        return e;
     }
-    return text.close();
+    return writeDataLines(out, d);
 }

@@ -99,6 +99,6 @@ std::string sjis_to_utf8(std::string_view sjis) {
     return convert(sjis_to_utf8_converter(), sjis, replacement, bad_sjis_length, nullptr);
 }
 
-std::string utf8_to_sjis(std::string_view utf8, bool* lossless) {
-    return convert(utf8_to_sjis_converter(), utf8, "", bad_utf8_length, lossless);
+std::string utf8_to_sjis(std::string_view utf8, bool* lossless, std::string_view replacement) {
+    return convert(utf8_to_sjis_converter(), utf8, replacement, bad_utf8_length, lossless);
 }

@@ -7,5 +7,6 @@
 
 // Bytes that are not valid CP932 become U+FFFD.
 std::string sjis_to_utf8(std::string_view sjis);
-// Characters CP932 cannot hold are dropped; *lossless tells whether any was.
-std::string utf8_to_sjis(std::string_view utf8, bool* lossless = nullptr);
+// Characters CP932 cannot hold, and bytes that are no UTF-8, become
+// replacement (dropped when it is empty); *lossless tells whether any did.
+std::string utf8_to_sjis(std::string_view utf8, bool* lossless = nullptr, std::string_view replacement = "");

@@ -172,35 +172,34 @@ TEST(LoadErrorMessage, FollowsTheErrorNumber) {
     EXPECT_EQ(loadErrorMessage(DosError::DeviceIoError), other);
 }
 
-// Stands in for the text conversion: it writes the given bytes as the
-// converted file and names the new data file.
-std::string g_convertedBytes;
+// Stands in for the text conversion: it gives a document of three rows and
+// names the new data file.
 std::string g_convertedPath;
-HostDir* g_dir = nullptr;
 
-std::string fakeConversion(const std::string& dosPath) {
+bool fakeConversion(const std::string& dosPath, Document& loaded) {
     g_convertedPath = dosPath;
-    g_dir->write("CONV.TMP", g_convertedBytes);
+    resizeTable(3, loaded);
+    loaded.columnOrder = {2, 1, 0, 3, 4, 5, 6};
     app.convertedFileName = "CONVERT .QD3";
-    return "A:\\CONV.TMP";
+    return true;
 }
 
-std::string failingConversion(const std::string&) {
+// A conversion that fails after it has begun to fill the document.
+bool failingConversion(const std::string&, Document& loaded) {
+    resizeTable(99, loaded);
     app.errorFlag = -1;
     app.errorCode = 102;
-    return "";
+    return false;
 }
 
 class Conversion : public ReadFailure {
 protected:
     void SetUp() override {
         ReadFailure::SetUp();
-        g_dir = &dir;
         dir.write("TEXT.TXT", "1,2\r\n3,4\r\n");
     }
     void TearDown() override {
         setLoadConversion(nullptr);
-        g_dir = nullptr;
         ReadFailure::TearDown();
     }
 };
@@ -209,36 +208,26 @@ TEST_F(Conversion, WithoutAConversionTextFilesAreUnreadable) {
     expectRefused("TEXT.TXT", std::string(NOT_A_DATA_FILE_MESSAGE));
 }
 
-TEST_F(Conversion, AConvertedFileIsReadDeletedAndOwesEverything) {
+TEST_F(Conversion, AConvertedDocumentIsTakenWithTheIdentityMapAndOwesEverything) {
     setLoadConversion(&fakeConversion);
-    g_convertedBytes = fixtureBytes("SMALL.QD3");
     app.convertedFileName = "TEXT    .TXT";
     ASSERT_TRUE(readDataFile("A:\\TEXT.TXT"));
     EXPECT_EQ(g_convertedPath, "A:\\TEXT.TXT");
-    EXPECT_FALSE(dir.exists("CONV.TMP"));
     EXPECT_EQ(doc.rowCount, 3);
+    EXPECT_EQ(doc.columnOrder, (std::array<int16_t, 7>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(app.fileName.str(), "CONVERT .QD3");
     EXPECT_EQ(app.unsavedChanges, -1);
     EXPECT_EQ(app.recalcFlags, 15);
     EXPECT_EQ(app.currentMode, 6);
 }
 
-TEST_F(Conversion, AFailedOrBrokenConversionChangesNothing) {
+TEST_F(Conversion, AFailedConversionChangesNothing) {
     setLoadConversion(&failingConversion);
     app.convertedFileName = "TEXT    .TXT";
     EXPECT_FALSE(readDataFile("A:\\TEXT.TXT"));
     EXPECT_TRUE(sameDocument(doc, before_));
-    EXPECT_TRUE(frontEnd.shown.empty());  // the conversion speaks for itself
-
-    setLoadConversion(&fakeConversion);
-    g_convertedBytes = firstLines(5);
-    app.convertedFileName = "TEXT    .TXT";
-    EXPECT_FALSE(readDataFile("A:\\TEXT.TXT"));
-    EXPECT_TRUE(sameDocument(doc, before_));
-    EXPECT_FALSE(dir.exists("CONV.TMP"));
     EXPECT_EQ(app.fileName.str(), "BEFORE  .QD3");
-    ASSERT_EQ(frontEnd.shown.size(), 1u);
-    EXPECT_EQ(frontEnd.shown[0], std::string(loadErrorMessage(DosError::InputPastEnd)));
+    EXPECT_TRUE(frontEnd.shown.empty());  // the conversion speaks for itself
 }
 
 }  // namespace

@@ -42,17 +42,21 @@ TEST_F(TextConversionRuns, LoadingACommaFileGivesADocumentNamedAfterIt) {
     doc.graphTexts[0] = "old title";
     type({fkey(KeyNumber::F1)});
     ASSERT_TRUE(load("MEASURE.CSV"));
-    EXPECT_EQ(doc.rowCount, 4) << "the heading line is a row, the comments are not";
+    EXPECT_EQ(doc.rowCount, 3) << "neither the heading line nor the comments are rows";
     EXPECT_EQ(doc.seriesCount, 2);
     const std::vector<TableRow> rows(doc.dataTable.begin() + 1, doc.dataTable.end());
-    // The headings read as zeros; empty fields stay empty; spaces inside a
-    // number of a comma file are dropped.
-    EXPECT_EQ(rows[0], (TableRow{ZERO_CODE, ZERO_CODE, ZERO_CODE, 0, 0, 0, 0}));
-    EXPECT_EQ(rows[1], (TableRow{ZERO_CODE, 20.5f, 1013.0f, 0, 0, 0, 0}));
-    EXPECT_EQ(rows[2], (TableRow{1.0f, 21.0f, EMPTY_CELL, 0, 0, 0, 0}));
-    EXPECT_EQ(rows[3], (TableRow{2.0f, EMPTY_CELL, 1011.0f, 0, 0, 0, 0}));
+    // Empty fields stay empty; spaces inside a number of a comma file are
+    // dropped.
+    EXPECT_EQ(rows[0], (TableRow{ZERO_CODE, 20.5f, 1013.0f, 0, 0, 0, 0}));
+    EXPECT_EQ(rows[1], (TableRow{1.0f, 21.0f, EMPTY_CELL, 0, 0, 0, 0}));
+    EXPECT_EQ(rows[2], (TableRow{2.0f, EMPTY_CELL, 1011.0f, 0, 0, 0, 0}));
     EXPECT_EQ(doc.graphTexts[0].trimmed(), "") << "default settings replace the open document's";
-    EXPECT_EQ(doc.itemNames[1].trimmed(), "Y1");
+    EXPECT_EQ(doc.itemNames[0].trimmed(), "time");
+    EXPECT_EQ(doc.itemNames[1].trimmed(), "temp");
+    EXPECT_EQ(doc.itemNames[2].trimmed(), "press");
+    EXPECT_EQ(doc.itemNames[3].trimmed(), "Y3");
+    EXPECT_EQ(machine.messages,
+              std::vector<std::string>{"見出しを項目名にし、コメント 3 行を除きました ...."});
     EXPECT_EQ(app.fileName.str(), "MEASURE .QD3");
     EXPECT_EQ(app.unsavedChanges, -1);
     EXPECT_EQ(app.recalcFlags, RECALC_ALL);
@@ -84,12 +88,11 @@ TEST_F(TextConversionRuns, ANewDataFileHoldsTheDefaultSettingsAndTheRows) {
         zeros(6),
         zeros(22) + ",1",
         zeros(22) + ",1",
-        // An empty field between tabs reads 0. The last line has no third
-        // field, and the third start of the line before, behind its second
-        // tab, now falls on the comma that took the place of this line's tab.
+        // An empty field between tabs is an empty cell, and so is the third
+        // field that the last line does not have.
         "1,2,3",
-        "4,0,6",
-        "7.5,8,0",
+        "4,,6",
+        "7.5,8,",
     };
     EXPECT_EQ(hostLines("TABS.QD3"), expected);
     EXPECT_EQ(doc.rowCount, before.rowCount);
@@ -112,7 +115,7 @@ TEST_F(TextConversionRuns, ClearFlagZeroLendsTheOpenDocumentsTextsAndSettings) {
     lent.seriesCount = 2;
     std::vector<std::string> expected = {dataFileHeaderLine()};
     for (const std::string& line : dataFileLines(lent)) expected.push_back(line);
-    for (const char* row : {"1,2,3", "4,0,6", "7.5,8,0"}) expected.push_back(row);
+    for (const char* row : {"1,2,3", "4,,6", "7.5,8,"}) expected.push_back(row);
     EXPECT_EQ(hostLines("TABS.QD3"), expected);
     EXPECT_EQ(doc.rowCount, 7);
     EXPECT_EQ(doc.seriesCount, 1);
@@ -128,7 +131,7 @@ TEST_F(TextConversionRuns, ChosenColumnsFeedXAndTheirYsAndTheOthersStayEmpty) {
     ASSERT_EQ(lines.size(), 16u) << "three result lines and three rows";
     EXPECT_EQ(lines[3].substr(0, 4), "3,3,") << "m is 3";
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
-              (std::vector<std::string>{"3,,,1", "6,,,4", "0,,,7.5"}));
+              (std::vector<std::string>{"3,,,1", "6,,,4", ",,,7.5"}));
 }
 
 TEST_F(TextConversionRuns, EscapeLeavesTheDialogWithNothingWrittenAndTheScreenBack) {
@@ -168,7 +171,8 @@ TEST_F(TextConversionRuns, TheRowsEndAtTheFiveHundredthAcceptedLine) {
     EXPECT_EQ(doc.rowCount, 500);
     EXPECT_EQ(doc.dataTable[500][0], 500.0f);
     EXPECT_EQ(doc.dataTable[500][1], 1000.0f);
-    EXPECT_TRUE(machine.messages.empty()) << machine.messages.front();
+    EXPECT_EQ(machine.messages,
+              std::vector<std::string>{"コメント 501 行を除き、500 行で打ち切りました ...."});
 }
 
 struct Refusal {
@@ -235,23 +239,20 @@ TEST_F(TextConversionRuns, AFailureWhileConvertingRemovesTheHalfWrittenFile) {
     EXPECT_TRUE(hostFiles("TMP").empty());
 }
 
-TEST_F(TextConversionRuns, TemporaryFilesNeverTakeOrLeaveAFileInTheirDirectory) {
+TEST_F(TextConversionRuns, AConversionNeedsNoDirectoryOfTemporaryFilesAndTouchesNone) {
     dir.write("TABS.TXT", fixture("tabs.txt"));
-    // Files of the fixed names another run might use stay as they are.
     dir.write("TMP/@~TEMP.$$$", "other run");
     dir.write("TMP/@~QDCONV.$$$", "other run");
-    type({fkey(KeyNumber::F1)});
-    ASSERT_TRUE(load("TABS.TXT"));
-    EXPECT_EQ(doc.rowCount, 3);
+    for (const char* tempDir : {"A:\\TMP\\", "A:\\NOWHERE\\", "Q:\\"}) {
+        app.tempDir = tempDir;
+        machine.messages.clear();
+        type({fkey(KeyNumber::F1)});
+        ASSERT_TRUE(load("TABS.TXT")) << tempDir;
+        EXPECT_EQ(doc.rowCount, 3) << tempDir;
+        EXPECT_TRUE(machine.messages.empty()) << tempDir << ": " << machine.messages.front();
+    }
     EXPECT_EQ(hostFiles("TMP"), (std::vector<std::string>{"@~QDCONV.$$$", "@~TEMP.$$$"}));
     EXPECT_EQ(dir.read("TMP/@~TEMP.$$$"), "other run");
-
-    // Without a directory of temporary files nothing can be converted.
-    app.tempDir = "A:\\NOWHERE\\";
-    machine.messages.clear();
-    type({fkey(KeyNumber::F1)});
-    EXPECT_FALSE(load("TABS.TXT"));
-    EXPECT_EQ(machine.messages, std::vector<std::string>{"ファイル変換できませんでした（Err＝76）"});
 }
 
 }  // namespace

@@ -1,0 +1,385 @@
+#include "files/text_conversion_rules.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "console/sjis_text.h"
+#include "platform/encoding.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr char END_OF_TEXT = 0x1A;
+constexpr std::size_t CONTROL_CHECK_BYTES = 16;
+// Code 31 passes the check, as it always has.
+constexpr unsigned char LOWEST_TEXT_CODE = 31;
+constexpr std::size_t ITEM_NAME_BYTES = 12;
+constexpr std::size_t THOUSANDS_GROUP_DIGITS = 3;
+// The message line is 80 columns; a blank on either side keeps the reverse
+// video from touching the screen's edges.
+constexpr std::size_t REPORT_MAX_BYTES = 78;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimmedBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Bytes of the UTF-8 character that starts at pos when it is well formed
+// (no overlong form, no surrogate, nothing beyond U+10FFFF); 0 otherwise.
+std::size_t utf8CharBytes(std::string_view bytes, std::size_t pos) {
+    const auto at = [&](std::size_t i) { return static_cast<uint8_t>(bytes[i]); };
+    const uint8_t lead = at(pos);
+    std::size_t length = 0;
+    uint8_t low = 0x80;
+    uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (pos + length > bytes.size()) return 0;
+    if (at(pos + 1) < low || at(pos + 1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((at(pos + i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// The first character of a field, outside quotes, decides nothing; only the
+// delimiters that stand outside quoted text count.
+struct DelimitersSeen {
+    bool comma = false;
+    bool tab = false;
+    bool code255 = false;
+    bool semicolon = false;
+};
+
+DelimitersSeen delimitersOutsideQuotes(std::string_view line) {
+    DelimitersSeen seen;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        seen.comma = seen.comma || c == ',';
+        seen.tab = seen.tab || c == TAB_DELIMITER;
+        seen.code255 = seen.code255 || c == CODE_255_DELIMITER;
+        seen.semicolon = seen.semicolon || c == SEMICOLON_DELIMITER;
+    }
+    return seen;
+}
+
+bool isFieldEnd(std::string_view line, std::size_t pos, const FieldFormat& format) {
+    if (pos >= line.size()) return true;
+    if (format.delimiter == SPACE_DELIMITER) return isBlank(line[pos]);
+    return line[pos] == format.delimiter;
+}
+
+// A quoted field runs to its closing quote; an unclosed one to the end of
+// the line. Whatever stands between the closing quote and the delimiter
+// stays part of the field, so that it can never pass for a clean number.
+TextField quotedField(std::string_view line, std::size_t& pos, const FieldFormat& format) {
+    TextField field;
+    field.quoted = true;
+    ++pos;
+    while (pos < line.size()) {
+        if (line[pos] == '"') {
+            if (pos + 1 < line.size() && line[pos + 1] == '"') {
+                field.text += '"';
+                pos += 2;
+                continue;
+            }
+            ++pos;
+            break;
+        }
+        field.text += line[pos++];
+    }
+    while (!isFieldEnd(line, pos, format)) field.text += line[pos++];
+    return field;
+}
+
+TextField bareField(std::string_view line, std::size_t& pos, const FieldFormat& format) {
+    TextField field;
+    while (!isFieldEnd(line, pos, format)) field.text += line[pos++];
+    return field;
+}
+
+std::string withoutSpaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ') out.push_back(c);
+    }
+    return out;
+}
+
+std::size_t digitsFrom(std::string_view text, std::size_t pos) {
+    std::size_t count = 0;
+    while (pos + count < text.size() && isDigit(text[pos + count])) ++count;
+    return count;
+}
+
+// "1,234,567.5" with separators between groups of three digits; anything
+// else keeps its commas and so stays no number.
+std::string withoutThousandsSeparators(const std::string& text) {
+    std::size_t pos = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+    const std::size_t lead = digitsFrom(text, pos);
+    if (lead == 0 || lead > THOUSANDS_GROUP_DIGITS) return text;
+    pos += lead;
+    bool grouped = false;
+    while (pos < text.size() && text[pos] == ',') {
+        if (digitsFrom(text, pos + 1) != THOUSANDS_GROUP_DIGITS) return text;
+        pos += 1 + THOUSANDS_GROUP_DIGITS;
+        grouped = true;
+    }
+    if (!grouped || text.find(',', pos) != std::string::npos) return text;
+    std::string out;
+    for (const char c : text) {
+        if (c != ',') out.push_back(c);
+    }
+    return out;
+}
+
+// "2,5" and "1.234,5" as a European spreadsheet writes them. A field with a
+// point and no comma is taken as it stands, so files that mix in points
+// read too.
+std::string withDecimalPoint(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos) return text;
+    std::string out = text;
+    out[comma] = '.';
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return out;
+    // Points before the comma are thousands separators only in groups of
+    // three digits.
+    std::string integer = text.substr(0, comma);
+    for (char& c : integer) {
+        if (c == '.') c = ',';
+    }
+    const std::string ungrouped = withoutThousandsSeparators(integer);
+    if (ungrouped == integer) return text;
+    return ungrouped + "." + text.substr(comma + 1);
+}
+
+std::string countText(int count) {
+    return std::to_string(count);
+}
+
+struct ReportParts {
+    std::string header;
+    std::string comments;
+    std::string notNumbers;
+    std::string cut;
+};
+
+std::string joinedReport(const ReportParts& parts) {
+    std::string message;
+    for (const std::string* part : {&parts.header, &parts.comments, &parts.notNumbers, &parts.cut}) {
+        if (part->empty()) continue;
+        if (!message.empty()) message += "、";
+        message += *part;
+    }
+    return message.empty() ? message : message + "ました ....";
+}
+
+}  // namespace
+
+bool looksLikeUtf8(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<uint8_t>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t length = utf8CharBytes(bytes, pos);
+        if (length == 0) return false;
+        beyondAscii = true;
+        pos += length;
+    }
+    return beyondAscii;
+}
+
+DecodedText decodedText(std::string_view bytes) {
+    DecodedText decoded;
+    const bool marked = bytes.substr(0, UTF8_BYTE_ORDER_MARK.size()) == UTF8_BYTE_ORDER_MARK;
+    if (marked) bytes.remove_prefix(UTF8_BYTE_ORDER_MARK.size());
+    if (marked || looksLikeUtf8(bytes)) {
+        decoded.encoding = TextEncoding::Utf8;
+        decoded.text = utf8_to_sjis(bytes, nullptr, UNKNOWN_CHARACTER);
+    } else {
+        decoded.text = std::string(bytes);
+    }
+    return decoded;
+}
+
+std::vector<std::string> textLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;  // characters have been taken since the last line end
+    for (std::size_t pos = 0; pos < text.size() && text[pos] != END_OF_TEXT; ++pos) {
+        const char c = text[pos];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+            lines.push_back(std::move(line));
+            line.clear();
+            open = false;
+            continue;
+        }
+        line.push_back(c);
+        open = true;
+    }
+    if (open) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool isCommentLine(std::string_view line) {
+    const std::string_view text = trimmedBlanks(line);
+    return !text.empty() && COMMENT_CHARACTERS.find(text.front()) != std::string_view::npos;
+}
+
+bool isBlankLine(std::string_view line) {
+    return trimmedBlanks(line).empty();
+}
+
+bool holdsControlCodes(std::string_view line) {
+    const std::string_view head = line.substr(0, CONTROL_CHECK_BYTES);
+    for (const char c : head) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < LOWEST_TEXT_CODE && c != TAB_DELIMITER) return true;
+    }
+    return false;
+}
+
+FieldFormat fieldFormatOf(std::string_view line) {
+    const DelimitersSeen seen = delimitersOutsideQuotes(line);
+    if (seen.semicolon && !seen.tab) return {SEMICOLON_DELIMITER, true};
+    if (seen.comma) return {',', false};
+    if (seen.tab) return {TAB_DELIMITER, false};
+    if (seen.code255) return {CODE_255_DELIMITER, false};
+    return {SPACE_DELIMITER, false};
+}
+
+std::vector<TextField> splitFields(std::string_view line, const FieldFormat& format) {
+    const bool blankDelimited = format.delimiter == SPACE_DELIMITER;
+    if (blankDelimited) line = trimmedBlanks(line);
+    std::vector<TextField> fields;
+    std::size_t pos = 0;
+    for (;;) {
+        // Padding in front of a quote must not hide it.
+        std::size_t start = pos;
+        while (start < line.size() && isBlank(line[start]) && line[start] != format.delimiter) ++start;
+        if (start < line.size() && line[start] == '"') {
+            pos = start;
+            fields.push_back(quotedField(line, pos, format));
+        } else {
+            fields.push_back(bareField(line, pos, format));
+        }
+        if (pos >= line.size()) break;
+        ++pos;
+        if (blankDelimited) {
+            while (pos < line.size() && isBlank(line[pos])) ++pos;
+        } else if (pos == line.size()) {
+            fields.emplace_back();  // a delimiter at the end leaves an empty last field
+            break;
+        }
+    }
+    return fields;
+}
+
+bool isNumberText(std::string_view text) {
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    std::size_t digits = digitsFrom(text, pos);
+    pos += digits;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t fraction = digitsFrom(text, pos + 1);
+        pos += 1 + fraction;
+        digits += fraction;
+    }
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        const std::size_t exponent = digitsFrom(text, pos);
+        if (exponent == 0) return false;
+        pos += exponent;
+    }
+    return pos == text.size();
+}
+
+FieldReading readField(const TextField& field, const FieldFormat& format) {
+    std::string text(trimmedBlanks(withoutSpaces(field.text)));
+    if (text.empty()) return {};
+    if (format.decimalComma) {
+        text = withDecimalPoint(text);
+    } else if (field.quoted) {
+        text = withoutThousandsSeparators(text);
+    }
+    if (!isNumberText(text)) return {FieldKind::NotANumber, 0.0};
+    double value = 0.0;
+    if (dos_number_from_text(text, value) != DosError::None || std::fabs(value) > FLT_MAX) {
+        return {FieldKind::Overflow, 0.0};
+    }
+    return {FieldKind::Number, value};
+}
+
+bool holdsNumber(const std::vector<TextField>& fields, const FieldFormat& format) {
+    for (const TextField& field : fields) {
+        const FieldKind kind = readField(field, format).kind;
+        if (kind == FieldKind::Number || kind == FieldKind::Overflow) return true;
+    }
+    return false;
+}
+
+std::string itemNameText(std::string_view text) {
+    std::string clean(text);
+    for (char& c : clean) {
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    }
+    const std::string_view bare = trimmedBlanks(clean);
+    std::size_t end = 0;
+    while (end < bare.size()) {
+        const std::size_t next = end + static_cast<std::size_t>(sjisCharBytes(bare, end));
+        if (next > ITEM_NAME_BYTES) break;
+        end = next;
+    }
+    return std::string(bare.substr(0, end));
+}
+
+std::string conversionReport(const ConversionCounts& counts) {
+    ReportParts parts;
+    if (counts.headerTaken) parts.header = "見出しを項目名にし";
+    if (counts.commentLines > 0) parts.comments = "コメント " + countText(counts.commentLines) + " 行を除き";
+    if (counts.notNumbers > 0)
+        parts.notNumbers = "数値でない " + countText(counts.notNumbers) + " 個のデータを空欄にし";
+    if (counts.rowsCut) parts.cut = countText(counts.rowLimit) + " 行で打ち切り";
+    std::string message = joinedReport(parts);
+    if (message.size() <= REPORT_MAX_BYTES) return message;
+    if (counts.notNumbers > 0)
+        parts.notNumbers = "数値でない " + countText(counts.notNumbers) + " 個を空欄にし";
+    message = joinedReport(parts);
+    if (message.size() <= REPORT_MAX_BYTES) return message;
+    parts.header.clear();
+    message = joinedReport(parts);
+    if (message.size() <= REPORT_MAX_BYTES) return message;
+    parts.comments.clear();
+    return joinedReport(parts);
+}
