@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "console/sjis_text.h"
+#include "platform/basic_number.h"
 #include "platform/encoding.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -305,24 +305,8 @@ std::vector<TextField> splitFields(std::string_view line, const FieldFormat& for
 }
 
 bool isNumberText(std::string_view text) {
-    std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    std::size_t digits = digitsFrom(text, pos);
-    pos += digits;
-    if (pos < text.size() && text[pos] == '.') {
-        const std::size_t fraction = digitsFrom(text, pos + 1);
-        pos += 1 + fraction;
-        digits += fraction;
-    }
-    if (digits == 0) return false;
-    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
-        ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-        const std::size_t exponent = digitsFrom(text, pos);
-        if (exponent == 0) return false;
-        pos += exponent;
-    }
-    return pos == text.size();
+    const std::size_t length = scan_basic_number(text).length;
+    return length > 0 && length == text.size();
 }
 
 FieldReading readField(const TextField& field, const FieldFormat& format) {
@@ -333,12 +317,11 @@ FieldReading readField(const TextField& field, const FieldFormat& format) {
     } else if (field.quoted) {
         text = withoutThousandsSeparators(text);
     }
-    if (!isNumberText(text)) return {FieldKind::NotANumber, 0.0};
-    double value = 0.0;
-    if (dos_number_from_text(text, value) != DosError::None || std::fabs(value) > FLT_MAX) {
+    const BasicNumber number = scan_basic_number(text);
+    if (number.length == 0 || number.length != text.size()) return {FieldKind::NotANumber, 0.0};
+    if (number.range == NumberRange::TooLarge || std::fabs(number.value) > FLT_MAX)
         return {FieldKind::Overflow, 0.0};
-    }
-    return {FieldKind::Number, value};
+    return {FieldKind::Number, number.value};
 }
 
 bool holdsNumber(const std::vector<TextField>& fields, const FieldFormat& format) {
