@@ -7,6 +7,7 @@
 #include "console/sjis_text.h"
 #include "platform/basic_number.h"
 #include "platform/encoding.h"
+#include "platform/text_screen.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr std::size_t CONTROL_CHECK_BYTES = 16;
 // Code 31 passes the check, as it always has.
 constexpr unsigned char LOWEST_TEXT_CODE = 31;
 constexpr std::size_t ITEM_NAME_BYTES = 12;
+constexpr uint8_t DELETE_CODE = 0x7F;
 constexpr std::size_t THOUSANDS_GROUP_DIGITS = 3;
 // The message line is 80 columns; a blank on either side keeps the reverse
 // video from touching the screen's edges.
@@ -23,6 +25,10 @@ constexpr std::size_t REPORT_MAX_BYTES = 78;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+bool isTrailByte(uint8_t byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
 }
 
 bool isDigit(char c) {
@@ -333,9 +339,21 @@ bool holdsNumber(const std::vector<TextField>& fields, const FieldFormat& format
 }
 
 std::string itemNameText(std::string_view text) {
-    std::string clean(text);
-    for (char& c : clean) {
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    std::string clean;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto byte = static_cast<uint8_t>(text[pos]);
+        if (byte < ' ' || byte == DELETE_CODE) {
+            // The data file keeps code 127 for the double quote.
+            clean += ' ';
+        } else if (!sjis_is_lead(byte)) {
+            clean += text[pos];
+        } else if (pos + 1 < text.size() && isTrailByte(static_cast<uint8_t>(text[pos + 1]))) {
+            clean += text.substr(pos, 2);
+            ++pos;
+        } else {
+            // Half a character would take the blank after it for its other half.
+            clean += UNKNOWN_CHARACTER;
+        }
     }
     const std::string_view bare = trimmedBlanks(clean);
     std::size_t end = 0;

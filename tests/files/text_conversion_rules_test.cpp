@@ -165,12 +165,17 @@ TEST(TextConversionRules, AFieldReadsAsANumberOrAsEmptyButNeverAsAnInventedNumbe
 TEST(TextConversionRules, ItemNamesAreCutToTwelveBytesOnACharacterBoundary) {
     EXPECT_EQ(itemNameText("  conc (mM) "), "conc (mM)");
     EXPECT_EQ(itemNameText("temperature_C"), "temperature_");
-    EXPECT_EQ(itemNameText("a\tb"), "a b");
+    EXPECT_EQ(itemNameText("a\tb\x7f"
+                           "c"),
+              "a b c");
     // Six two-byte characters fill the name; after five and a letter the
     // sixth would break in two, so it goes whole.
     EXPECT_EQ(itemNameText("濃度濃度濃度濃度"), "濃度濃度濃度");
     EXPECT_EQ(itemNameText("x濃度濃度濃度濃度"), "x濃度濃度濃");
     EXPECT_EQ(itemNameText("ｶﾀｶﾅｶﾀｶﾅｶﾀｶﾅｶﾀ"), "ｶﾀｶﾅｶﾀｶﾅｶﾀｶﾅ");
+    // Half a character (a lead byte without its trail) is no character.
+    EXPECT_EQ(itemNameText("ab\x81"), "ab?");
+    EXPECT_EQ(itemNameText("ab\x81 c"), "ab? c");
 }
 
 TEST(TextConversionRules, Utf8IsTakenWhenItIsMarkedOrWellFormedBeyondAscii) {
