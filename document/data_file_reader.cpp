@@ -55,7 +55,14 @@ bool convert(const std::string& path, ParsedDataFile& converted) {
     }
     converted.kind = DataFileKind::Converted;
     converted.document = doc;
-    return conversion(path, converted.document) && app.cancelled == 0 && !errorRaised();
+    if (!conversion(path, converted.document) || app.cancelled != 0 || errorRaised()) {
+        return false;
+    }
+    // Every load shows the columns in the order they are stored.
+    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
+        converted.document.columnOrder[k] = static_cast<int16_t>(k);
+    }
+    return true;
 }
 
 int16_t recalcFlagsAfterLoad(DataFileKind kind, const Document& d) {
