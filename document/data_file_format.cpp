@@ -1,6 +1,7 @@
 #include "document/data_file_format.h"
 
 #include "document/model/fixed_text.h"
+#include "platform/basic_number.h"
 
 std::string quotedField(std::string_view text) {
     std::string field = trimRight(text);
@@ -24,20 +25,8 @@ std::string textFromField(std::string_view field) {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::size_t skipDigits(std::string_view text, std::size_t at, int& count) {
-    while (at < text.size() && isDigit(text[at])) {
-        ++at;
-        ++count;
-    }
-    return at;
 }
 
 }  // namespace
@@ -52,31 +41,7 @@ bool isNumberField(std::string_view field) {
         --end;
     }
     const std::string_view body = field.substr(at, end - at);
-    if (body.empty()) {
-        return true;
-    }
-    std::size_t pos = 0;
-    if (body[pos] == '+' || body[pos] == '-') {
-        ++pos;
-    }
-    int digits = 0;
-    pos = skipDigits(body, pos, digits);
-    if (pos < body.size() && body[pos] == '.') {
-        pos = skipDigits(body, pos + 1, digits);
-    }
-    if (digits == 0) {
-        return false;
-    }
-    if (pos < body.size() && (body[pos] == 'E' || body[pos] == 'D' || body[pos] == 'e' || body[pos] == 'd')) {
-        ++pos;
-        if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) {
-            ++pos;
-        }
-        int exponentDigits = 0;
-        pos = skipDigits(body, pos, exponentDigits);
-        if (exponentDigits == 0) {
-            return false;
-        }
-    }
-    return pos == body.size();
+    // An exponent letter without digits is left out of the scanned number,
+    // so it, like anything else after the number, makes the field no number.
+    return body.empty() || scan_basic_number(body).length == body.size();
 }
