@@ -118,6 +118,17 @@ TEST_F(BrowserActions, DeleteRemovesTheFileAfterYes) {
     EXPECT_EQ(after.colourAt(9, 5), editColour(app.colour(ColourRole::Text)));
 }
 
+TEST_F(BrowserActions, WithoutATrashThatCanBeMadeTheFileIsRemoved) {
+    // A file stands where the trash's directory would be made.
+    home.write("blocked", "");
+    const ScopedEnv noTrash("XDG_DATA_HOME", home.at("blocked").c_str());
+    type({DOWN, "d", "y", "\x1b", "y"});
+    ASSERT_TRUE(browse());
+    EXPECT_TRUE(machine.messages.empty());
+    EXPECT_FALSE(diskB.exists("DATA/DEMO1.QD3"));
+    EXPECT_EQ(beforeQuitting().rows[9], "    NUMS    .TXT  24-01-04");
+}
+
 TEST_F(BrowserActions, FileThatCannotBeDeletedStaysListed) {
     ASSERT_EQ(chmod(diskB.at("DATA/DEMO1.QD3").c_str(), 0444), 0);
     type({DOWN, "d", "y", "\x1b", "y"});
