@@ -4,6 +4,7 @@
 
 #include <signal.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -49,6 +50,13 @@ const FailingPrinter PRINTERS[] = {
     {"Killed", "|kill -KILL $$"}, {"ClosesItsInput", "|head -c 10 > /dev/null"},
     {"FullDisk", "/dev/full"},
 };
+
+void PrintTo(const PrintPath& path, std::ostream* out) {
+    *out << path.name;
+}
+void PrintTo(const FailingPrinter& printer, std::ostream* out) {
+    *out << printer.sink;
+}
 
 class PrintFailureRun : public BrowserRun {
 protected:
@@ -120,6 +128,12 @@ protected:
         variables["VELNA_PRINTER"] = "|echo $$ > '" + (dir / "pid").string() + "'; exec sleep 100";
     }
     pid_t commandPid() const { return static_cast<pid_t>(std::atoi(read("pid").c_str())); }
+    // ESC may come before the command has even written its number; one that
+    // survived would write it a moment later.
+    bool commandSurvived() const {
+        if (commandPid() == 0) usleep(500000);
+        return commandPid() != 0 && running(commandPid());
+    }
 };
 
 TEST_F(HangingPrinter, EscEndsTheWaitAndTheCommandAtOnce) {
@@ -130,8 +144,7 @@ TEST_F(HangingPrinter, EscEndsTheWaitAndTheCommandAtOnce) {
     EXPECT_EQ(snapLine("busy", 25), centred("---  印刷中([ESC]で中止)  ---"));
     EXPECT_EQ(traceTail().rfind("print start\nprint stopped ", 0), 0u) << traceTail();
     EXPECT_EQ(traceTail().find("beep"), std::string::npos) << "giving up is no failure";
-    ASSERT_GT(commandPid(), 0);
-    EXPECT_FALSE(running(commandPid()));
+    EXPECT_FALSE(commandSurvived());
     EXPECT_EQ(snapLine("after", 5).substr(0, 3), "  2") << "the sheet keeps its rows";
 }
 
@@ -139,7 +152,7 @@ TEST_F(HangingPrinter, EscEndsTheWaitOfTheFileList) {
     ASSERT_EQ(browse("\"p\" SNAP:busy ESC SNAP:after"), 3) << read("stderr.txt");
     EXPECT_EQ(snapLine("busy", 25), centred("---  印  刷  中  ---"));
     EXPECT_EQ(traceTail().rfind("print start\nprint stopped ", 0), 0u) << traceTail();
-    EXPECT_FALSE(running(commandPid()));
+    EXPECT_FALSE(commandSurvived());
     EXPECT_EQ(lineOf(snap("after"), 25), lineOf(expected("browser_three.txt"), 25));
 }
 
@@ -149,6 +162,7 @@ TEST_F(HangingPrinter, AfterAMinuteTheProgramGoesOnAndLeavesTheCommandRunning) {
         << read("stderr.txt");
     EXPECT_EQ(traceTail().rfind("print start\nprint unfinished ", 0), 0u) << traceTail();
     EXPECT_EQ(snapLine("message", 25), centred("印刷の終了を確認できませんでした ...."));
+    for (int tries = 0; tries < 5000 && commandPid() == 0; ++tries) usleep(1000);
     ASSERT_GT(commandPid(), 0);
     EXPECT_TRUE(running(commandPid()));
     ::kill(commandPid(), SIGKILL);

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,8 @@ extern char** environ;
 
 namespace {
 
+const Key ESC_KEY = "\x1b";
+
 // Keys arrive at chosen polls, and each poll may move the machine clock, as
 // a person or a headless script would.
 class WaitingFrontEnd : public FrontEnd {
@@ -31,20 +33,23 @@ public:
         if (kind != WaitKind::Poll) return;
         ++polls;
         now += seconds_per_poll;
-        if (auto key = keys_at_poll.find(polls); key != keys_at_poll.end()) key_push(key->second);
+        // ESC is pressed once the command has got as far as the test needs.
+        if (esc_when && esc_when()) {
+            key_push(ESC_KEY);
+            esc_when = nullptr;
+        }
     }
     int64_t now_seconds() override { return now; }
     void on_print_job_start() override { events.push_back("start"); }
     void on_print_job_end(PrintOutcome, uint64_t bytes) override { events.push_back(std::to_string(bytes)); }
 
-    std::map<int, Key> keys_at_poll;
+    std::function<bool()> esc_when;
     int polls = 0;
     int64_t seconds_per_poll = 0;
     int64_t now = 1700000000;
     std::vector<std::string> events;
 };
 
-const Key ESC_KEY = "\x1b";
 // More than a pipe holds, so a command that reads nothing stops the writes.
 const std::string LARGE_JOB(1 << 20, 'x');
 const std::string SMALL_JOB(100, 'x');
@@ -164,12 +169,12 @@ TEST_F(PrinterFailure, AFileThatTakesNoMoreFailsTheJob) {
 
 TEST_F(PrinterFailure, EscGivesUpTheWaitAndEndsTheCommand) {
     command_with_pid("exec sleep 100");
-    front_end_.keys_at_poll[3] = ESC_KEY;
+    front_end_.esc_when = [this] { return !temp_.read("pid").empty(); };
     printer_job_begin();
     EXPECT_EQ(printer_write(SMALL_JOB), DosError::None);
     EXPECT_EQ(printer_job_end(), PrintOutcome::Stopped);
     // The wait read the keyboard, so a window would have stayed alive.
-    EXPECT_GE(front_end_.polls, 3);
+    EXPECT_GE(front_end_.polls, 1);
     const pid_t pid = command_pid();
     ASSERT_GT(pid, 0);
     EXPECT_FALSE(exists(pid)) << "ended and collected";
@@ -178,7 +183,7 @@ TEST_F(PrinterFailure, EscGivesUpTheWaitAndEndsTheCommand) {
 TEST_F(PrinterFailure, EscEndsACommandThatTakesNoBytesAndEveryProcessOfIt) {
     // The shell waits for a child of its own in the same process group.
     command_with_pid("sleep 100 & echo $! > '" + temp_.at("child") + "'; wait");
-    front_end_.keys_at_poll[2] = ESC_KEY;
+    front_end_.esc_when = [this] { return !temp_.read("child").empty(); };
     printer_job_begin();
     EXPECT_EQ(printer_write(LARGE_JOB), DosError::DeviceFault);
     EXPECT_EQ(printer_write(SMALL_JOB), DosError::DeviceFault);
