@@ -17,18 +17,19 @@ constexpr std::size_t CONTROL_CHECK_BYTES = 16;
 // Code 31 passes the check, as it always has.
 constexpr unsigned char LOWEST_TEXT_CODE = 31;
 constexpr std::size_t ITEM_NAME_BYTES = 12;
-constexpr uint8_t DELETE_CODE = 0x7F;
 constexpr std::size_t THOUSANDS_GROUP_DIGITS = 3;
 // The message line is 80 columns; a blank on either side keeps the reverse
 // video from touching the screen's edges.
 constexpr std::size_t REPORT_MAX_BYTES = 78;
+
+constexpr uint8_t DELETE_CODE = 0x7F;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
 bool isTrailByte(uint8_t byte) {
-    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+    return byte >= 0x40 && byte <= 0xFC && byte != DELETE_CODE;
 }
 
 bool isDigit(char c) {
@@ -70,8 +71,8 @@ std::size_t utf8CharBytes(std::string_view bytes, std::size_t pos) {
     return length;
 }
 
-// The first character of a field, outside quotes, decides nothing; only the
-// delimiters that stand outside quoted text count.
+// A delimiter inside quotes belongs to the text of its field, so only those
+// outside quotes tell the format.
 struct DelimitersSeen {
     bool comma = false;
     bool tab = false;
@@ -183,10 +184,6 @@ std::string withDecimalPoint(const std::string& text) {
     const std::string ungrouped = withoutThousandsSeparators(integer);
     if (ungrouped == integer) return text;
     return ungrouped + "." + text.substr(comma + 1);
-}
-
-std::string countText(int count) {
-    return std::to_string(count);
 }
 
 struct ReportParts {
@@ -368,14 +365,15 @@ std::string itemNameText(std::string_view text) {
 std::string conversionReport(const ConversionCounts& counts) {
     ReportParts parts;
     if (counts.headerTaken) parts.header = "見出しを項目名にし";
-    if (counts.commentLines > 0) parts.comments = "コメント " + countText(counts.commentLines) + " 行を除き";
+    if (counts.commentLines > 0)
+        parts.comments = "コメント " + std::to_string(counts.commentLines) + " 行を除き";
     if (counts.notNumbers > 0)
-        parts.notNumbers = "数値でない " + countText(counts.notNumbers) + " 個のデータを空欄にし";
-    if (counts.rowsCut) parts.cut = countText(counts.rowLimit) + " 行で打ち切り";
+        parts.notNumbers = "数値でない " + std::to_string(counts.notNumbers) + " 個のデータを空欄にし";
+    if (counts.rowsCut) parts.cut = std::to_string(counts.rowLimit) + " 行で打ち切り";
     std::string message = joinedReport(parts);
     if (message.size() <= REPORT_MAX_BYTES) return message;
     if (counts.notNumbers > 0)
-        parts.notNumbers = "数値でない " + countText(counts.notNumbers) + " 個を空欄にし";
+        parts.notNumbers = "数値でない " + std::to_string(counts.notNumbers) + " 個を空欄にし";
     message = joinedReport(parts);
     if (message.size() <= REPORT_MAX_BYTES) return message;
     parts.header.clear();

@@ -255,5 +255,25 @@ TEST_F(TextConversionRuns, AConversionNeedsNoDirectoryOfTemporaryFilesAndTouches
     EXPECT_EQ(dir.read("TMP/@~TEMP.$$$"), "other run");
 }
 
+TEST_F(TextConversionRuns, RunsWithNobodyToAskConvertWithTheFirstValuesInSilence) {
+    setLoadConversion(&convertTextFileForLoadingWithDefaults);
+    dir.write("EXCEL.CSV", fixture("excel_bom.csv"));
+    app.convertedFileName = "EXCEL.CSV";
+    ASSERT_TRUE(readDataFile(app.currentPath + "EXCEL.CSV"));
+    EXPECT_EQ(doc.rowCount, 3);
+    EXPECT_EQ(doc.itemNames[0].trimmed(), "conc");
+    EXPECT_EQ(doc.itemNames[1].trimmed(), "signal");
+    EXPECT_EQ(app.fileName.str(), "EXCEL   .QD3");
+    EXPECT_EQ(app.recalcFlags, RECALC_ALL);
+
+    dir.write("SINGLE.TXT", fixture("single.txt"));
+    EXPECT_FALSE(readDataFile(app.currentPath + "SINGLE.TXT"));
+    EXPECT_EQ(app.errorFlag, -1);
+    EXPECT_EQ(app.errorCode, 103);
+    EXPECT_EQ(doc.rowCount, 3) << "the document stays";
+    EXPECT_TRUE(machine.waits.empty()) << "no question";
+    EXPECT_TRUE(machine.messages.empty()) << machine.messages.front();
+}
+
 }  // namespace
 }  // namespace textconv_test
