@@ -54,10 +54,3 @@ ParsedDataFile parseDataFile(std::string_view bytes, const Document& base) {
     }
     return parseBody(fields, kind, base);
 }
-
-ParsedDataFile parseConvertedFile(std::string_view bytes, const Document& base) {
-    MemoryReader reader(bytes);
-    FieldReader fields(reader);
-    fields.raw();
-    return parseBody(fields, DataFileKind::Converted, base);
-}

@@ -27,7 +27,3 @@ struct ParsedDataFile {
 // order. A file without either header is refused as a type mismatch, one cut
 // short or malformed by the error that met it.
 ParsedDataFile parseDataFile(std::string_view bytes, const Document& base);
-
-// The text conversion's output: the own format's body, under a header that is
-// not judged.
-ParsedDataFile parseConvertedFile(std::string_view bytes, const Document& base);

@@ -130,16 +130,6 @@ TEST(DataFileParser, ACtrlZEndsTheFile) {
     EXPECT_TRUE(sameDocument(ended.document, whole.document));
 }
 
-TEST(DataFileParser, AConvertedFileIsTheOwnBodyUnderAnyHeader) {
-    const std::string own = fixtureBytes("SMALL.QD3");
-    const std::string converted = replaced("ヴェルナ２", "変換");
-    const ParsedDataFile parsed = parseConvertedFile(converted, Document());
-    ASSERT_EQ(parsed.error, DosError::None);
-    EXPECT_EQ(parsed.kind, DataFileKind::Converted);
-    EXPECT_TRUE(sameDocument(parsed.document, parseDataFile(own, Document()).document));
-    EXPECT_EQ(parseConvertedFile(firstLines(5), Document()).error, DosError::InputPastEnd);
-}
-
 // What the parser refuses, the load reports on line 25 and leaves the open
 // document, its name and its state as they were.
 TEST_F(ReadFailure, MalformedFilesLeaveTheDocumentWhole) {

@@ -81,29 +81,21 @@ bool consistent(const Document& d) {
     return true;
 }
 
-// Both ways a file reaches the parser: as a data file, and as the text
-// conversion's output.
-void check(ParsedDataFile (*parse)(std::string_view, const Document&), std::string_view bytes,
-           const Document& base) {
-    const ParsedDataFile parsed = parse(bytes, base);
-    if (parsed.error == DosError::None && !consistent(parsed.document)) {
-        std::fprintf(stderr, "a file was read into an inconsistent document\n");
-        abort();
-    }
-    const ParsedDataFile again = parse(bytes, base);
-    if (again.error != parsed.error ||
-        (parsed.error == DosError::None && !sameDocument(again.document, parsed.document))) {
-        std::fprintf(stderr, "the same bytes were read two ways\n");
-        abort();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Document base = openDocument();
-    check(&parseDataFile, bytes, base);
-    check(&parseConvertedFile, bytes, base);
+    const ParsedDataFile parsed = parseDataFile(bytes, base);
+    if (parsed.error == DosError::None && !consistent(parsed.document)) {
+        std::fprintf(stderr, "a file was read into an inconsistent document\n");
+        abort();
+    }
+    const ParsedDataFile again = parseDataFile(bytes, base);
+    if (again.error != parsed.error ||
+        (parsed.error == DosError::None && !sameDocument(again.document, parsed.document))) {
+        std::fprintf(stderr, "the same bytes were read two ways\n");
+        abort();
+    }
     return 0;
 }
