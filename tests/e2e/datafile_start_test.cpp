@@ -18,7 +18,6 @@ protected:
         bytes << in.rdbuf();
         return bytes.str();
     }
-    bool beeped() const { return read("trace.txt").find("beep") != std::string::npos; }
 };
 
 TEST_F(DataFileStart, TheNamedFileOpensOnTheDataSheet) {
@@ -30,7 +29,7 @@ TEST_F(DataFileStart, TheNamedFileOpensOnTheDataSheet) {
     EXPECT_EQ(snapLine("sheet", 5), "  22          0          3.5");
     EXPECT_EQ(snapLine("sheet", 6), "  31.5                   0");
     EXPECT_EQ(snapLine("sheet", 7), "  4");
-    EXPECT_FALSE(beeped());
+    EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(DataFileStart, ABrokenFileIsReportedAndANewDocumentFollows) {
@@ -56,7 +55,7 @@ TEST_F(DataFileStart, ClearingTheDataKeepsNamesAndFileANewDocumentDoesNot) {
     EXPECT_EQ(snapLine("new", 3),
               "No.     X         Y 1        Y 2        Y 3        Y 4        Y 5        Y 6");
     EXPECT_EQ(snapLine("new", 4), "  1");
-    EXPECT_FALSE(beeped());
+    EXPECT_EQ(beeps(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +8,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/process.h"
 
 namespace {
 
@@ -31,38 +28,15 @@ protected:
     // Exit status of the program, -1 when it did not exit normally.
     int run(std::vector<std::string> args) {
         args.insert(args.begin(), VELNA_BINARY);
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string errors = (dir_ / "stderr.txt").string();
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         // The run's drives and home are its own directory, whatever the
         // environment of the test says.
         std::filesystem::create_directories(dir_ / "home");
-        std::vector<std::string> env = {"VELNA_DRIVES=A=" + dir_.string(), "HOME=" + (dir_ / "home").string(),
-                                        "XDG_STATE_HOME=" + (dir_ / "home" / "state").string()};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            const std::string name = text.substr(0, text.find('='));
-            if (name != "VELNA_DRIVES" && name != "HOME" && !name.starts_with("XDG_")) env.push_back(text);
-        }
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, VELNA_BINARY, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) {
-            return -1;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return process::run({args,
+                             {"VELNA_DRIVES=A=" + dir_.string(), "HOME=" + (dir_ / "home").string(), "XDG_*",
+                              "XDG_STATE_HOME=" + (dir_ / "home" / "state").string()},
+                             "",
+                             (dir_ / "stderr.txt").string(),
+                             dir_.string()});
     }
     std::string read(const std::string& name) const {
         std::ifstream in(dir_ / name, std::ios::binary);

@@ -49,19 +49,8 @@ protected:
     std::string printed() const { return read("printer.prn"); }
 
     std::vector<uint32_t> picture(const std::string& name) const {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        const std::string path = (dir / ("snap-" + name + ".png")).string();
-        std::vector<uint32_t> colours;
-        if (!png_image_begin_read_from_file(&image, path.c_str())) return colours;
-        image.format = PNG_FORMAT_RGB;
-        std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return colours;
-        for (std::size_t at = 0; at + 2 < rgb.size(); at += 3) {
-            colours.push_back(static_cast<uint32_t>(rgb[at]) << 16 | rgb[at + 1] << 8 | rgb[at + 2]);
-        }
-        return colours;
+        const std::optional<Picture> picture = readPng((dir / ("snap-" + name + ".png")).string());
+        return picture ? picture->pixels : std::vector<uint32_t>();
     }
 };
 

@@ -74,7 +74,7 @@ protected:
         fs::create_directories(work_ / "b" / "DATA");
     }
     void TearDown() override {
-        xtest::stop(window_pid_);
+        process::stop(window_pid_);
         if (!HasFailure() && !work_.empty()) {
             fs::remove_all(work_);
         }
@@ -93,18 +93,21 @@ protected:
 
     // Runs the keys headless and keeps the picture at the key wait where
     // they run out as <name>-end.png (and its text as <name>-end.txt).
-    std::optional<xtest::Picture> headless(const std::string& keys, const std::string& name) {
+    std::optional<Picture> headless(const std::string& keys, const std::string& name) {
         const std::string prefix = (work_ / (name + "-")).string();
         const std::string log = (work_ / (name + ".log")).string();
-        const pid_t pid = xtest::spawn({VELNA_BINARY, "--headless", "--keys=" + keys, "--snap=" + prefix,
-                                        "--time=2024-01-02T09:05:30", "-X"},
-                                       environment(), log, (work_ / "a").string());
-        const std::optional<int> status = xtest::wait_exit(pid, 60000);
+        const pid_t pid = process::launch({{VELNA_BINARY, "--headless", "--keys=" + keys, "--snap=" + prefix,
+                                            "--time=2024-01-02T09:05:30", "-X"},
+                                           environment(),
+                                           log,
+                                           "",
+                                           (work_ / "a").string()});
+        const std::optional<int> status = process::waitExit(pid, 60000);
         EXPECT_EQ(status, std::optional<int>(3)) << name << ": " << xtest::read_text(log);
         if (!status) {
-            xtest::stop(pid);
+            process::stop(pid);
         }
-        return xtest::read_png(prefix + "end.png");
+        return readPng(prefix + "end.png");
     }
 
     xtest::VirtualDisplay display_;
@@ -115,9 +118,9 @@ protected:
 
 TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     const Scene& scene = GetParam();
-    const std::optional<xtest::Picture> waiting = headless(scene.script, "waiting");
+    const std::optional<Picture> waiting = headless(scene.script, "waiting");
     ASSERT_TRUE(waiting);
-    const std::optional<xtest::Picture> asking = headless(scene.script + " ESC", "asking");
+    const std::optional<Picture> asking = headless(scene.script + " ESC", "asking");
     ASSERT_TRUE(asking);
     const std::string question_line = line_of(xtest::read_text((work_ / "asking-end.txt").string()), 25);
     ASSERT_NE(question_line.find(scene.question), std::string::npos) << question_line;
@@ -126,7 +129,7 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VELNA_SCALE",
                            xtest::desktop_sanitizer_options()});
     const std::string log = (work_ / "window.log").string();
-    window_pid_ = xtest::spawn({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
+    window_pid_ = process::launch({{VELNA_BINARY, "-X"}, env, log, "", (work_ / "a").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
@@ -148,13 +151,13 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     kill(window_pid_, SIGINT);
     const xtest::Match asked = xtest::wait_for_picture(display_.name, window_id, dump, *asking, 2);
     EXPECT_EQ(asked.wrong, 0) << asked.first << "; the dump is kept in " << dump;
-    if (const std::optional<int> ended = xtest::wait_exit(window_pid_, 0)) {
+    if (const std::optional<int> ended = process::waitExit(window_pid_, 0)) {
         window_pid_ = -1;
         FAIL() << "the program ended (" << *ended << ") without asking: " << xtest::read_text(log);
     }
 
     xtest::on_display(display_.name, "xdotool key shift+y");
-    const std::optional<int> status = xtest::wait_exit(window_pid_, 20000);
+    const std::optional<int> status = process::waitExit(window_pid_, 20000);
     EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(log);
     if (status) {
         window_pid_ = -1;

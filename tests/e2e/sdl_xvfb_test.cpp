@@ -96,7 +96,7 @@ protected:
         fs::create_directories(work_);
     }
     void TearDown() override {
-        xtest::stop(window_pid_);
+        process::stop(window_pid_);
         if (!HasFailure() && !work_.empty()) {
             fs::remove_all(work_);
         }
@@ -118,12 +118,13 @@ protected:
 TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     const int scale = GetParam();
     const fs::path snap_prefix = work_ / "snap-";
-    const pid_t headless = xtest::spawn(
-        {VELNA_WINDOW_FIXTURE, "--headless", "--keys=" + key_script(), "--snap=" + snap_prefix.string()},
-        own_places(), (work_ / "headless.log").string());
-    ASSERT_EQ(xtest::wait_exit(headless, 30000), std::optional<int>(3))
+    const pid_t headless = process::launch(
+        {{VELNA_WINDOW_FIXTURE, "--headless", "--keys=" + key_script(), "--snap=" + snap_prefix.string()},
+         own_places(),
+         (work_ / "headless.log").string()});
+    ASSERT_EQ(process::waitExit(headless, 30000), std::optional<int>(3))
         << xtest::read_text(work_ / "headless.log");
-    const std::optional<xtest::Picture> snap = xtest::read_png(snap_prefix.string() + "end.png");
+    const std::optional<Picture> snap = readPng(snap_prefix.string() + "end.png");
     ASSERT_TRUE(snap);
 
     // Without a scale the window takes the largest that fits the display
@@ -135,7 +136,7 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     if (scale != AUTO_SCALE) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
-    window_pid_ = xtest::spawn({VELNA_WINDOW_FIXTURE}, env, (work_ / "window.log").string());
+    window_pid_ = process::launch({{VELNA_WINDOW_FIXTURE}, env, (work_ / "window.log").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(work_ / "window.log");
@@ -152,7 +153,7 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     // Closing the window (an interrupt is the same request to SDL) gives the
     // program ESC, and the program ends itself.
     kill(window_pid_, SIGINT);
-    const std::optional<int> status = xtest::wait_exit(window_pid_, 10000);
+    const std::optional<int> status = process::waitExit(window_pid_, 10000);
     EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(work_ / "window.log");
     if (status) {
         window_pid_ = -1;
@@ -173,9 +174,9 @@ TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
     for (std::vector<std::string> env : environments) {
         env.insert(env.end(), {xtest::desktop_sanitizer_options(), "VELNA_DRIVES=A=" + work.string(),
                                "HOME=" + work.string(), "XDG_STATE_HOME=" + (work / "state").string()});
-        const pid_t pid = xtest::spawn({VELNA_BINARY}, env, log.string());
+        const pid_t pid = process::launch({{VELNA_BINARY}, env, log.string()});
         ASSERT_GT(pid, 0);
-        EXPECT_EQ(xtest::wait_exit(pid, 20000), std::optional<int>(2)) << env[0];
+        EXPECT_EQ(process::waitExit(pid, 20000), std::optional<int>(2)) << env[0];
         const std::string message = xtest::read_text(log);
         EXPECT_NE(message.find("--headless"), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;

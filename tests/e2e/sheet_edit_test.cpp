@@ -6,16 +6,7 @@ const char* TIME = "2024-01-02T09:05:30";
 // f･2 opens the item settings: one Y item, accepted.
 const std::string ONE_SERIES = "F2 \"1\" F1 ";
 
-class SheetEdit : public ShellRun {
-protected:
-    int beeps() const {
-        const std::string trace = read("trace.txt");
-        int count = 0;
-        for (std::size_t at = trace.find("beep"); at != std::string::npos; at = trace.find("beep", at + 1))
-            ++count;
-        return count;
-    }
-};
+class SheetEdit : public ShellRun {};
 
 TEST_F(SheetEdit, TypedCellsShowTheirCodesBlanksAndShortenedNumbers) {
     // Row 1: 0 and 9999999 both show as 0. Row 2: a number too long for the

@@ -6,16 +6,7 @@ const char* TIME = "2024-01-02T09:05:30";
 // Row 1 holds 1 in X, 2 in Y1, 3 in Y2 and 4 in Y3; then f･2.
 const std::string ROW_AND_DIALOG = "\"1\" ENTER \"2\" ENTER \"3\" ENTER \"4\" ENTER F2 ";
 
-class SheetItems : public ShellRun {
-protected:
-    int beeps() const {
-        const std::string trace = read("trace.txt");
-        int count = 0;
-        for (std::size_t at = trace.find("beep"); at != std::string::npos; at = trace.find("beep", at + 1))
-            ++count;
-        return count;
-    }
-};
+class SheetItems : public ShellRun {};
 
 TEST_F(SheetItems, ExchangingXAndY2SwapsOnlyWhatTheColumnsShow) {
     // Enter leads to X's name, left at its start to its column digit.

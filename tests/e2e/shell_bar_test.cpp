@@ -23,7 +23,6 @@ protected:
         if (at != std::string::npos) line.replace(at, results.size(), "R:10/e");
         return line;
     }
-    bool beeped() const { return read("trace.txt").find("beep") != std::string::npos; }
 };
 
 TEST_F(ShellBar, NewDocumentWithoutChangesAsksNothing) {
@@ -31,7 +30,7 @@ TEST_F(ShellBar, NewDocumentWithoutChangesAsksNothing) {
         << read("stderr.txt");
     EXPECT_EQ(snapLine("a", 1).substr(0, 22), "  ヴェルナⅡ＿新規入力");
     EXPECT_EQ(snap("b"), snap("a"));
-    EXPECT_FALSE(beeped()) << read("trace.txt");
+    EXPECT_EQ(beeps(), 0) << read("trace.txt");
 }
 
 TEST_F(ShellBar, QuitQuestionDefaultsToNo) {
@@ -54,7 +53,7 @@ TEST_F(ShellBar, KeysWithoutACommandDoNothing) {
         << read("stderr.txt");
     EXPECT_EQ(lineOf(snap("before"), 25), barLine());
     EXPECT_EQ(snap("a"), snap("before"));
-    EXPECT_FALSE(beeped()) << read("trace.txt");
+    EXPECT_EQ(beeps(), 0) << read("trace.txt");
 }
 
 }  // namespace

@@ -3,11 +3,7 @@
 // with drives A: and B: on fresh host directories and no options in the
 // environment unless a test gives them, and reads back its snaps.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,8 +16,8 @@
 #include <vector>
 
 #include "platform/encoding.h"
-
-extern char** environ;
+#include "support/png_picture.h"
+#include "support/process.h"
 
 // Key scripts are UTF-8, while the narrow literals of the tests are Shift-JIS.
 inline std::string utf8(std::u8string_view text) {
@@ -54,27 +50,17 @@ protected:
                                          "--trace=" + (dir / "trace.txt").string()};
         if (!time.empty()) args.push_back("--time=" + time);
         args.insert(args.end(), programArgs.begin(), programArgs.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env = environment();
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(entry.data());
-        envp.push_back(nullptr);
+        std::vector<std::string> environment = {"VELNA", "TEMP", "TMP"};
+        for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
+        return process::run({args, environment, "", (dir / "stderr.txt").string(), (dir / "a").string()});
+    }
 
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string errors = (dir / "stderr.txt").string();
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const std::string start = (dir / "a").string();
-        posix_spawn_file_actions_addchdir_np(&actions, start.c_str());
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, VELNA_BINARY, &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (spawned != 0) return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // How many times the run beeped, as its trace tells.
+    int beeps() const {
+        std::istringstream trace(read("trace.txt"));
+        int count = 0;
+        for (std::string line; std::getline(trace, line);) count += line == "beep" ? 1 : 0;
+        return count;
     }
 
     std::string read(const std::string& name) const {
@@ -101,16 +87,8 @@ protected:
     }
     // The colour a person sees at a dot of a picture snap, as 0xRRGGBB.
     uint32_t pixel(const std::string& name, int x, int y) const {
-        png_image image;
-        std::memset(&image, 0, sizeof image);
-        image.version = PNG_IMAGE_VERSION;
-        const std::string path = (dir / ("snap-" + name + ".png")).string();
-        if (!png_image_begin_read_from_file(&image, path.c_str())) return 0xFFFFFFFF;
-        image.format = PNG_FORMAT_RGB;
-        std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-        if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return 0xFFFFFFFF;
-        const size_t at = (static_cast<size_t>(y) * image.width + x) * 3;
-        return static_cast<uint32_t>(rgb[at]) << 16 | rgb[at + 1] << 8 | rgb[at + 2];
+        const std::optional<Picture> picture = readPng((dir / ("snap-" + name + ".png")).string());
+        return picture ? picture->at(x, y) : 0xFFFFFFFF;
     }
     static uint32_t rgbOfGrb(int grb) {
         const uint32_t g = (grb >> 8) & 15, r = (grb >> 4) & 15, b = grb & 15;
@@ -127,21 +105,4 @@ protected:
 
     std::filesystem::path dir;
     std::map<std::string, std::string> variables;
-
-private:
-    std::vector<std::string> environment() const {
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            const std::string name = text.substr(0, text.find('='));
-            if (name == "VELNA" || name == "VELNA_DRIVES" || name == "TEMP" || name == "TMP" ||
-                name == "HOME" || name.starts_with("XDG_"))
-                continue;
-            // The first of two entries of a name is the one getenv finds.
-            if (variables.count(name) != 0) continue;
-            env.push_back(text);
-        }
-        for (const auto& [name, value] : variables) env.push_back(name + "=" + value);
-        return env;
-    }
 };

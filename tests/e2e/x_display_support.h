@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the window's end-to-end test: starting processes, a virtual X
-// display, reading a window dump (xwd) and a PNG snap.
+// Helpers of the window's end-to-end test: a virtual X display and reading
+// a window dump (xwd).
 
 #include <fcntl.h>
 #include <png.h>
@@ -19,91 +19,10 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/png_picture.h"
+#include "support/process.h"
 
 namespace xtest {
-
-// An RGB picture, 0x00RRGGBB per pixel.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-// Starts argv[0] with the current environment changed by extra_env:
-// "NAME=value" sets a variable, a bare "NAME" removes it. stdout and stderr
-// go to output_path when it is given; the process starts in working_dir
-// when that is given. Open descriptors are inherited.
-inline pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extra_env,
-                   const std::string& output_path = "", const std::string& working_dir = "") {
-    auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
-    std::vector<std::string> env_text;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        bool replaced = false;
-        for (const std::string& extra : extra_env) {
-            replaced = replaced || name_of(extra) == name_of(*entry);
-        }
-        if (!replaced) {
-            env_text.emplace_back(*entry);
-        }
-    }
-    for (const std::string& extra : extra_env) {
-        if (extra.find('=') != std::string::npos) {
-            env_text.push_back(extra);
-        }
-    }
-    std::vector<char*> argv;
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& entry : env_text) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!output_path.empty()) {
-        posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    }
-    if (!working_dir.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, working_dir.c_str());
-    }
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Waits up to timeout_ms for the process to end; its exit status, or
-// nothing when it still runs (or ended by a signal).
-inline std::optional<int> wait_exit(pid_t pid, int timeout_ms) {
-    for (int waited = 0; waited <= timeout_ms; waited += 20) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            if (WIFEXITED(status)) {
-                return WEXITSTATUS(status);
-            }
-            return -1;
-        }
-        usleep(20000);
-    }
-    return std::nullopt;
-}
-
-inline void stop(pid_t pid) {
-    if (pid > 0 && !wait_exit(pid, 0)) {
-        kill(pid, SIGKILL);
-        wait_exit(pid, 5000);
-    }
-}
 
 // Runs a shell command and returns its standard output.
 inline std::string output_of(const std::string& command) {
@@ -164,9 +83,10 @@ struct VirtualDisplay {
         if (pipe(fds) != 0) {
             return false;
         }
-        pid =
-            spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-                  {}, "/dev/null");
+        pid = process::launch(
+            {{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+             {},
+             "/dev/null"});
         close(fds[1]);
         std::string number;
         pollfd ready{fds[0], POLLIN, 0};
@@ -179,14 +99,14 @@ struct VirtualDisplay {
         }
         close(fds[0]);
         if (number.empty()) {
-            stop(pid);
+            process::stop(pid);
             pid = -1;
             return false;
         }
         name = ":" + number;
         return true;
     }
-    ~VirtualDisplay() { stop(pid); }
+    ~VirtualDisplay() { process::stop(pid); }
 };
 
 inline uint32_t big_endian_32(const std::string& data, size_t at) {
@@ -244,28 +164,6 @@ inline std::optional<Picture> read_xwd(const std::string& path) {
             }
             picture.pixels[static_cast<size_t>(y) * picture.width + x] = rgb;
         }
-    }
-    return picture;
-}
-
-inline std::optional<Picture> read_png(const std::string& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) {
-        return std::nullopt;
-    }
-    Picture picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-    for (size_t i = 0; i < picture.pixels.size(); ++i) {
-        picture.pixels[i] = static_cast<uint32_t>(bytes[i * 3]) << 16 |
-                            static_cast<uint32_t>(bytes[i * 3 + 1]) << 8 | bytes[i * 3 + 2];
     }
     return picture;
 }

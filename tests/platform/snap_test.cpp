@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <png.h>
+#include <optional>
 
 #include <sstream>
 #include <vector>
 
 #include "platform/headless/snap.h"
+#include "support/png_picture.h"
 #include "tests/platform/screen_fixture.h"
 #include "tests/platform/temp_dir.h"
 
@@ -71,18 +72,11 @@ TEST_F(SnapTest, WritesAllThreeFilesAndAPictureOfTheScreen) {
     EXPECT_EQ(read_text_file(dir.file("s.txt")), snap_text());
     EXPECT_EQ(read_text_file(dir.file("s.attr.txt")), snap_attributes());
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, dir.file("s.png").c_str()), 0);
-    EXPECT_EQ(image.width, 640u);
-    EXPECT_EQ(image.height, 400u);
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-    const auto pixel = [&](int x, int y) {
-        const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
-        return static_cast<uint32_t>(rgb[at] << 16 | rgb[at + 1] << 8 | rgb[at + 2]);
-    };
+    const std::optional<Picture> picture = readPng(dir.file("s.png"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 640);
+    EXPECT_EQ(picture->height, 400);
+    const auto pixel = [&](int x, int y) { return picture->at(x, y); };
     EXPECT_EQ(pixel(320, 399), 0xAA5533u);  // green 5, red A, blue 3
     EXPECT_EQ(pixel(0, 0), 0x00FF00u);      // the reverse-video cell
     EXPECT_EQ(pixel(7, 15), 0x00FF00u);
