@@ -11,8 +11,7 @@
 #include "document/model/document.h"
 #include "document/model/fixed_text.h"
 #include "platform/text_screen.h"
-#include "shell/frame/show_edit_key_bar.h"
-#include "shell/frame/show_title_line.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

@@ -14,9 +14,8 @@
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
-#include "shell/frame/bar_questions.h"
-#include "shell/frame/end_program.h"
-#include "shell/frame/show_edit_key_bar.h"
+#include "shell/frame/command_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

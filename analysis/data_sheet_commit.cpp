@@ -9,7 +9,7 @@
 #include "document/model/error_trap.h"
 #include "document/model/fixed_text.h"
 #include "platform/clock.h"
-#include "shell/frame/show_edit_key_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38～3.402E+38 です ....";

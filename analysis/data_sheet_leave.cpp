@@ -4,7 +4,7 @@
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"
-#include "shell/frame/show_edit_key_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

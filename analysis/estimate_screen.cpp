@@ -7,7 +7,7 @@
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"
 #include "platform/text_screen.h"
-#include "shell/frame/show_edit_key_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "document/model/mode_codes.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
-#include "shell/frame/show_title_line.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
 #include "shell/frame/command_bar.h"
-#include "shell/frame/show_title_line.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

@@ -11,8 +11,7 @@
 #include "files/file_browser_list.h"
 #include "platform/graphics.h"
 #include "platform/text_screen.h"
-#include "shell/frame/key_bar.h"
-#include "shell/frame/show_title_line.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/frame/key_letters.h"
+#include "shell/frame/command_keys.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "files/file_browser_layout.h"
 #include "platform/files.h"
 #include "platform/text_screen.h"
-#include "shell/frame/key_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "files/save_screen_checks.h"
 #include "files/save_screen_session.h"
 #include "platform/text_screen.h"
-#include "shell/frame/key_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 

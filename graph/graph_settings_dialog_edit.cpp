@@ -9,7 +9,7 @@
 #include "graph/graph_settings_dialog_view.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
-#include "shell/frame/key_letters.h"
+#include "shell/frame/command_keys.h"
 
 namespace {
 

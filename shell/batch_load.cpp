@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/files_names.h"
 #include "platform/machine.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "shell/option_parser.h"
 #include "shell/start_file_name.h"
 #include "shell/start_settings.h"

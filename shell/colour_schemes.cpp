@@ -1,5 +1,8 @@
 #include "shell/colour_schemes.h"
 
+#include "document/model/app_state.h"
+#include "platform/graphics.h"
+
 const std::array<ColourSchemeRow, 6> COLOUR_SCHEMES = {{
     {0,
      {7, 7, 6, 6, 3, 6, 3, 6, 3, 6, 2, 3, 1, 7, 6, 3},
@@ -54,4 +57,31 @@ const TitlePaletteRow& titlePaletteRow(int scheme) {
 int16_t nextTitleScheme(int scheme) {
     const TitlePaletteRow& next = TITLE_PALETTES[rowIndex(TITLE_PALETTES, scheme) + 1];
     return next.scheme == SCHEME_END_MARKER ? TITLE_PALETTES[1].scheme : next.scheme;
+}
+
+namespace {
+// Trial curves on the graph are always drawn in pure red.
+constexpr int TRIAL_CURVE_ENTRY = 4;
+constexpr int TRIAL_CURVE_GRB = 0xF00;
+
+void takeRow(const ColourSchemeRow& row) {
+    app.colourAttr = row.attrs;
+    app.paletteValues = row.palette;
+}
+}  // namespace
+
+void InstallScheme(int16_t colourScheme) {
+    takeRow(colourSchemeRow(colourScheme));
+    // Entries 0 to 6 get the values 0 to 6: black and barely lit blues, which
+    // the screens never show as colours of their own.
+    for (int i = SCHEME_PALETTE_COUNT - 1; i >= 0; --i) {
+        gfx_palette(i, i);
+        gfx_palette(i + 7, app.paletteValues[i]);
+    }
+    gfx_palette(TRIAL_CURVE_ENTRY, TRIAL_CURVE_GRB);
+}
+
+void installStartScheme() {
+    takeRow(COLOUR_SCHEMES[0]);
+    for (int i = 0; i < SCHEME_PALETTE_COUNT; ++i) gfx_palette(i + 7, app.paletteValues[i]);
 }

@@ -32,3 +32,12 @@ const ColourSchemeRow& colourSchemeRow(int scheme);
 const TitlePaletteRow& titlePaletteRow(int scheme);
 // The scheme the title screen moves to from the given one (after 5 comes 1).
 int16_t nextTitleScheme(int scheme);
+
+// Puts a colour scheme into force: its text colours into colourAttr, its
+// palette values into paletteValues and the graphics palette.
+void InstallScheme(int16_t colourScheme);
+
+// Before the options are read: the monochrome row into colourAttr and
+// paletteValues, and palette entries 7 to 14 from it, so that anything shown
+// before the chosen scheme is installed has defined colours.
+void installStartScheme();

@@ -10,7 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "shell/option_parser.h"
 #include "shell/start_file_check.h"
 #include "shell/start_settings.h"

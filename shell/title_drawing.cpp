@@ -1,4 +1,4 @@
-#include "shell/title_drawing.h"
+#include "shell/title_screen.h"
 
 #include <numbers>
 

@@ -8,10 +8,9 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "shell/colour_schemes.h"
-#include "shell/frame/end_program.h"
-#include "shell/frame/key_bar.h"
-#include "shell/frame/key_letters.h"
-#include "shell/title_drawing.h"
+#include "shell/frame/command_bar.h"
+#include "shell/frame/command_keys.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 constexpr std::array<const char*, TITLE_MENU_ITEMS> MENU_TEXTS = {" 新規入力 ", " ﾌｧｲﾙ読込 ", "  終　了  "};

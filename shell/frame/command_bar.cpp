@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/ask_key.h"
 #include "console/edit_file_name.h"
 #include "console/message_line.h"
 #include "document/model/app_state.h"
@@ -9,14 +10,10 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/text_screen.h"
-#include "shell/frame/bar_questions.h"
-#include "shell/frame/command_bar_view.h"
 #include "shell/frame/command_keys.h"
-#include "shell/frame/graph_view_toggles.h"
-#include "shell/frame/key_bar.h"
-#include "shell/frame/key_letters.h"
-#include "shell/frame/show_clock.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 constexpr int FILE_NAME_ROW = 1;
@@ -78,4 +75,145 @@ int16_t CommandBar() {
         clock_disable();
         return mode;
     }
+}
+
+void drawCommandBar() {
+    const int c = app.colour(ColourRole::KeyBar);
+    clearMessageLine();
+    // The f･8 and f･9 boxes carry no command.
+    drawKeyBoxes(c, {"N:新規", "A:更新", "R:結果", "K:計算", "G:ｸﾞﾗﾌ", "L:読込", "S:保存", "      ", "      ",
+                     "P:印刷"});
+    // On the results screen the same key switches the logarithms.
+    if (app.currentMode == ModeResults)
+        console_print_at(KEY_BAR_ROW, 18, app.colour(ColourRole::KeyBarAccent) + COLOUR_REVERSE, "R:10/e");
+    console_locate(KEEP, KEEP, 0);
+    drawBarClock();
+    clock_enable();
+}
+
+namespace {
+void drawInitialMenu() {
+    const int c = app.colour(ColourRole::KeyBar);
+    console_text_window(24, 25);
+    console_clear(ClearKind::TextWindow);
+    console_print_at(KEY_BAR_ROW, 4, c + COLOUR_REVERSE, "N:新規");
+    for (int column : {11, 18, 25, 32}) console_print_at(KEY_BAR_ROW, column, c + COLOUR_REVERSE, "      ");
+    console_print_at(KEY_BAR_ROW, 45, c + COLOUR_REVERSE, "L:読込");
+    for (int column : {52, 59, 66, 73}) console_print_at(KEY_BAR_ROW, column, c + COLOUR_REVERSE, "      ");
+    console_print_at(KEY_BAR_ROW, 51, c, "]");
+}
+}  // namespace
+
+int16_t InitialMenu() {
+    drawInitialMenu();
+    console_locate(KEEP, KEEP, 0);
+    drawBarClock();
+    clock_every_minute(&ShowClock);
+    clock_enable();
+    key_clear_queue();
+    MenuKey menu;
+    while (menu.action != MenuAction::Accept) {
+        menu = initialMenuKey(key_wait());
+        if (menu.action == MenuAction::Quit) endProgram();
+    }
+    clock_disable();
+    return menu.mode;
+}
+
+namespace {
+constexpr int FULL_VIEW_ENTRY = 14;
+constexpr int BLACK = 0x000;
+constexpr int WHITE = 0xFFF;
+
+// The colours of the graph entries on white paper: dark enough to stand out.
+void paperPalette() {
+    gfx_palette(0, WHITE);
+    gfx_palette(10, 0x00F);
+    gfx_palette(11, 0x0A0);
+    gfx_palette(12, 0xF00);
+    gfx_palette(13, BLACK);
+}
+
+void screenPalette() {
+    gfx_palette(0, BLACK);
+    for (int i = 1; i <= 7; ++i) gfx_palette(i + 7, app.paletteValues[i]);
+}
+}  // namespace
+
+void setFullViewColour(const GraphView& view) {
+    const int ground = view.paperView ? app.paletteValues[6] : BLACK;
+    const int contrast = view.paperView ? BLACK : app.paletteValues[6];
+    gfx_palette(FULL_VIEW_ENTRY, view.fullView ? contrast : ground);
+}
+
+void setPaperView(GraphView& view, bool on, bool redrawBar) {
+    if (on == view.paperView) return;
+    view.paperView = on;
+    if (on) {
+        view.savedPromptColour = app.colour(ColourRole::Message);
+        view.savedBarColour = app.colour(ColourRole::KeyBar);
+        app.colour(ColourRole::KeyBar) = 1;
+        app.colour(ColourRole::Message) = 0;
+        paperPalette();
+    } else {
+        app.colour(ColourRole::Message) = view.savedPromptColour;
+        app.colour(ColourRole::KeyBar) = view.savedBarColour;
+        screenPalette();
+    }
+    setFullViewColour(view);
+    if (redrawBar) drawCommandBar();
+}
+
+void runFullView(GraphView& view) {
+    clearMessageLine(7);
+    view.fullView = true;
+    setFullViewColour(view);
+    clock_disable();
+    // The bar stays hidden while the paper view is switched: showing it
+    // again would cover the graph that the full view is there to show.
+    while (key_wait() == " ") setPaperView(view, !view.paperView, false);
+    view.fullView = false;
+    setFullViewColour(view);
+    drawCommandBar();
+}
+
+namespace {
+std::string ask(std::string_view prompt) {
+    clock_disable();
+    std::string answer;
+    AskKey(prompt, answer, app.colour(ColourRole::Message));
+    return answer;
+}
+}  // namespace
+
+int16_t askQuit() {
+    const std::string answer = ask(app.unsavedChanges == 0 ? ASK_QUIT : ASK_QUIT_UNSAVED);
+    if (isAnswer(answer, 'Y')) endProgram();
+    if (isAnswer(answer, 'S')) return ModeSaveQuit;
+    drawCommandBar();
+    return 0;
+}
+
+int16_t askBeforeNew(int16_t mode, int16_t saveMode) {
+    const std::string answer = ask(ASK_NEW_UNSAVED);
+    if (isAnswer(answer, 'Y')) return mode;
+    if (isAnswer(answer, 'S')) return saveMode;
+    drawCommandBar();
+    return 0;
+}
+
+bool askEditorQuit(std::string_view unsavedPrompt) {
+    const bool unsaved = app.unsavedChanges != 0;
+    const std::string answer = ask(unsaved ? unsavedPrompt : ASK_QUIT);
+    if (isAnswer(answer, 'Y')) endProgram();
+    if (unsaved && isAnswer(answer, 'S')) return true;
+    ShowEditKeyBar();
+    return false;
+}
+
+void endProgram() {
+    // A bar may have narrowed the text window; the whole screen goes.
+    console_text_window(-1, -1);
+    console_clear(ClearKind::TextAndGraphics);
+    program_end(0);
 }

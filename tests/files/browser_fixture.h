@@ -25,7 +25,7 @@
 #include "platform/host_dir_fixture.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "shell/shell_fixture.h"
 #include "support/recording_machine.h"
 

@@ -23,7 +23,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "support/recording_machine.h"
 #include "support/screen_text.h"
 

@@ -22,7 +22,7 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/text_screen.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "support/screen_text.h"
 
 class PrintMachine : public FrontEnd {

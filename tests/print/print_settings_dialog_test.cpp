@@ -11,7 +11,7 @@
 #include "document/model/document.h"
 #include "document/model/print_settings.h"
 #include "platform/graphics.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 
 namespace {
 

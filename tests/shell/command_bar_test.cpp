@@ -2,7 +2,7 @@
 #include "document/model/app_state.h"
 
 #include "document/model/mode_codes.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "document/model/mode_codes.h"
 #include "shell/colour_schemes.h"
 #include "shell/frame/command_bar.h"
-#include "shell/install_scheme.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/frame/initial_menu.h"
+#include "shell/frame/command_bar.h"
 #include "document/model/app_state.h"
 
 #include "document/model/mode_codes.h"
-#include "shell/install_scheme.h"
+#include "shell/colour_schemes.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
-#include "shell/install_scheme.h"
-
 #include "shell/colour_schemes.h"
+
 #include "shell_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/frame/key_letters.h"
+#include "shell/frame/command_keys.h"
 
 #include <gtest/gtest.h>
 

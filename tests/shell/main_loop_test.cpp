@@ -7,8 +7,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/host_dir_fixture.h"
-#include "shell/install_scheme.h"
-#include "shell/mode_table.h"
+#include "shell/colour_schemes.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -3,10 +3,8 @@
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/clock.h"
-#include "shell/frame/show_clock.h"
-#include "shell/frame/show_edit_key_bar.h"
-#include "shell/frame/show_title_line.h"
-#include "shell/install_scheme.h"
+#include "shell/frame/screen_frame.h"
+#include "shell/colour_schemes.h"
 #include "shell_fixture.h"
 
 namespace {
