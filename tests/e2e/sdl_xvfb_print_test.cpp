@@ -26,7 +26,7 @@ protected:
         fs::create_directories(work_ / "b");
     }
     void TearDown() override {
-        xtest::stop(window_pid_);
+        process::stop(window_pid_);
         if (const pid_t command = commandPid(); command > 0 && running(command)) kill(command, SIGKILL);
         if (!HasFailure() && !work_.empty()) fs::remove_all(work_);
     }
@@ -61,7 +61,7 @@ TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
         "VELNA_PRINTER=|echo $$ > '" + (work_ / "pid").string() + "'; exec sleep 100",
         xtest::desktop_sanitizer_options()};
     const std::string log = (work_ / "window.log").string();
-    window_pid_ = xtest::spawn({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
+    window_pid_ = process::launch({{VELNA_BINARY, "-X"}, env, log, "", (work_ / "a").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
@@ -78,7 +78,7 @@ TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
     xtest::on_display(display_.name, "xdotool key Escape");
     for (int waited_ms = 0; running(command) && waited_ms < 20000; waited_ms += 20) usleep(20000);
     EXPECT_FALSE(running(command)) << "the window took no keys while it waited";
-    EXPECT_FALSE(xtest::wait_exit(window_pid_, 0)) << "the program is still there after the wait";
+    EXPECT_FALSE(process::waitExit(window_pid_, 0)) << "the program is still there after the wait";
     EXPECT_EQ(xtest::on_display(display_.name, "xdotool getwindowname " + window_id).empty(), false);
 }
 
