@@ -84,9 +84,10 @@ SeriesReport seriesReport(const Document& d, int p) {
         row.kind = &FITS[static_cast<std::size_t>(k - 1)];
         const FitDetails details = fitDetails(d, p, k);
         row.points = details.pointCount;
-        row.best = d.bestFormula[p] == k && d.pointCount[p] > 0;
-        // What the results screen crosses out has no values to report.
+        // What the results screen crosses out has no values to report, and
+        // is no best formula even where the choice fell back on it.
         row.crossedOut = d.fitStatus[k][p] != 0 || d.pointCount[p] == 0 || !details.computed;
+        row.best = d.bestFormula[p] == k && !row.crossedOut;
         if (!row.crossedOut) {
             row.a = known(d.coefA[k][p]);
             row.b = known(d.coefB[k][p]);
