@@ -38,6 +38,11 @@ enum class KeyNumber : unsigned char {
     ShiftF8,
     ShiftF9,
     ShiftF10,
+    // The desktop's clipboard keys, which the PC-9801 did not have: Ctrl+V
+    // and Shift+Insert paste, Ctrl+C copies. Screens that take no part in
+    // the clipboard ignore them like any key they do not know.
+    Paste = 120,
+    Copy = 121,
 };
 
 Key special_key(KeyNumber number);

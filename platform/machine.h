@@ -26,6 +26,11 @@ public:
     virtual void on_print_job_start() {}
     // bytes: what the printer took before the job ended.
     virtual void on_print_job_end(PrintOutcome /*outcome*/, uint64_t /*bytes*/) {}
+    // The desktop's clipboard as UTF-8. A front end without one leaves
+    // these alone, and the machine keeps a clipboard of its own.
+    virtual bool has_clipboard() const { return false; }
+    virtual std::string clipboard_utf8() { return {}; }  // empty: no text
+    virtual bool set_clipboard_utf8(const std::string& /*utf8*/) { return false; }
 };
 
 void machine_reset();

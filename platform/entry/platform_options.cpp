@@ -40,6 +40,8 @@ bool apply_option(const std::string& arg, PlatformOptions& options) {
         options.snap_prefix = value;
     } else if (take_value(arg, "--trace", value)) {
         options.trace_path = value;
+    } else if (take_value(arg, "--clipboard", value)) {
+        options.clipboard_path = value;
     } else if (take_value(arg, "--time", value)) {
         options.start_seconds = parse_local_time(value);
         if (!options.start_seconds) {
@@ -53,8 +55,8 @@ bool apply_option(const std::string& arg, PlatformOptions& options) {
     } else {
         return false;
     }
-    const bool names_a_file =
-        arg.starts_with("--keys-file=") || arg.starts_with("--snap=") || arg.starts_with("--trace=");
+    const bool names_a_file = arg.starts_with("--keys-file=") || arg.starts_with("--snap=") ||
+                              arg.starts_with("--trace=") || arg.starts_with("--clipboard=");
     if (names_a_file && value.empty()) {
         options.error = "missing file name: " + arg;
     }
@@ -63,7 +65,7 @@ bool apply_option(const std::string& arg, PlatformOptions& options) {
 
 bool uses_headless_options(const PlatformOptions& options) {
     return options.keys || options.keys_file || !options.snap_prefix.empty() || options.start_seconds ||
-           !options.trace_path.empty();
+           !options.trace_path.empty() || !options.clipboard_path.empty();
 }
 }  // namespace
 
@@ -80,7 +82,7 @@ PlatformOptions parse_platform_options(const std::vector<std::string>& args) {
         }
     }
     if (!options.headless && uses_headless_options(options)) {
-        options.error = "--keys, --keys-file, --snap, --time and --trace need --headless";
+        options.error = "--keys, --keys-file, --snap, --time, --trace and --clipboard need --headless";
     }
     return options;
 }

@@ -14,6 +14,7 @@ struct PlatformOptions {
     std::string snap_prefix;               // --snap=PREFIX
     std::optional<int64_t> start_seconds;  // --time=YYYY-MM-DDTHH:MM:SS
     std::string trace_path;                // --trace=FILE
+    std::string clipboard_path;            // --clipboard=FILE
     std::optional<int> scale;              // --scale=N
     std::vector<std::string> program_args;
     std::string error;  // empty when every platform option was understood

@@ -56,7 +56,22 @@ bool set_up(const PlatformOptions& options, HeadlessSetup& setup, TraceFile& tra
     setup.snap_prefix = options.snap_prefix;
     setup.start_seconds = options.start_seconds.value_or(static_cast<int64_t>(std::time(nullptr)));
     setup.trace = trace.get();
+    // A clipboard file that does not exist yet is an empty clipboard.
+    if (!options.clipboard_path.empty()) {
+        std::ifstream in(options.clipboard_path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        setup.clipboard_utf8 = text.str();
+    }
     return true;
+}
+
+// The clipboard as the run left it, for the script to read.
+bool write_clipboard(const std::string& path, const std::string& utf8) {
+    if (path.empty()) return true;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << utf8;
+    return out ? true : fail("cannot write the clipboard " + path);
 }
 }  // namespace
 
@@ -89,5 +104,6 @@ int run_headless(ProgramEntry program, const PlatformOptions& options) {
         throw;
     }
     machine_set_front_end(nullptr);
-    return front_end.failed() ? 2 : status;
+    const bool clipboard_written = write_clipboard(options.clipboard_path, front_end.clipboard_utf8());
+    return front_end.failed() || !clipboard_written ? 2 : status;
 }

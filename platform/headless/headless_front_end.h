@@ -16,6 +16,7 @@ struct HeadlessSetup {
     std::string snap_prefix;  // empty: no snaps are written
     int64_t start_seconds = 0;
     std::FILE* trace = nullptr;  // not owned; nullptr: no trace
+    std::string clipboard_utf8;  // the clipboard's text when the run starts
 };
 
 class HeadlessFrontEnd final : public FrontEnd {
@@ -28,6 +29,12 @@ public:
     void on_fep(bool on) override;
     void on_print_job_start() override;
     void on_print_job_end(PrintOutcome outcome, uint64_t bytes) override;
+    bool has_clipboard() const override { return true; }
+    std::string clipboard_utf8() override { return setup_.clipboard_utf8; }
+    bool set_clipboard_utf8(const std::string& utf8) override {
+        setup_.clipboard_utf8 = utf8;
+        return true;
+    }
 
     // Writes the snap NAME beside the prefix; a failure is reported on
     // stderr and remembered.

@@ -30,6 +30,9 @@ std::vector<NamedKey> make_named_keys() {
         {"ENTER", Key{"\x0D"}},
         {"ESC", Key{"\x1B"}},
         {"SPACE", Key{" "}},
+        {"C-V", special_key(KeyNumber::Paste)},
+        {"S-INS", special_key(KeyNumber::Paste)},
+        {"C-C", special_key(KeyNumber::Copy)},
     };
     static constexpr std::array<std::string_view, 10> function_names = {"F1", "F2", "F3", "F4", "F5",
                                                                         "F6", "F7", "F8", "F9", "F10"};

@@ -177,9 +177,27 @@ bool is_kana_lock_toggle(const SDL_Keysym& keysym) {
            keysym.scancode == SDL_SCANCODE_LANG3 || keysym.scancode == SDL_SCANCODE_LANG4;
 }
 
+namespace {
+// Ctrl+V and Shift+Insert paste and Ctrl+C copies, as on every desktop;
+// other Ctrl combinations stay shortcuts that type nothing.
+std::optional<Key> clipboard_key(const SDL_Keysym& keysym) {
+    const bool ctrl_only =
+        (keysym.mod & KMOD_CTRL) != 0 && (keysym.mod & (KMOD_ALT | KMOD_GUI | KMOD_SHIFT)) == 0;
+    if (ctrl_only && keysym.sym == SDLK_v) return special_key(KeyNumber::Paste);
+    if (ctrl_only && keysym.sym == SDLK_c) return special_key(KeyNumber::Copy);
+    const bool shift_only =
+        (keysym.mod & KMOD_SHIFT) != 0 && (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+    if (shift_only && keysym.sym == SDLK_INSERT) return special_key(KeyNumber::Paste);
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<Key> map_host_key(const SDL_Keysym& keysym, const KeyMapState& state) {
     const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
     if (std::optional<Key> key = function_key(keysym.sym, shift)) {
+        return key;
+    }
+    if (std::optional<Key> key = clipboard_key(keysym)) {
         return key;
     }
     if (std::optional<Key> key = special_from(NAVIGATION_KEYS, keysym.sym)) {

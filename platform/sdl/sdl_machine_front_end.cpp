@@ -186,3 +186,15 @@ bool SdlFrontEnd::handle_close() {
     key_push(Key(1, '\x1b'));
     return true;
 }
+
+std::string SdlFrontEnd::clipboard_utf8() {
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return {};
+    std::string utf8 = text;
+    SDL_free(text);
+    return utf8;
+}
+
+bool SdlFrontEnd::set_clipboard_utf8(const std::string& utf8) {
+    return SDL_SetClipboardText(utf8.c_str()) == 0;
+}

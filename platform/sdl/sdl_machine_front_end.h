@@ -37,6 +37,9 @@ public:
     int64_t now_seconds() override;
     void on_beep() override;
     void on_fep(bool on) override;
+    bool has_clipboard() const override { return true; }
+    std::string clipboard_utf8() override;
+    bool set_clipboard_utf8(const std::string& utf8) override;
 
     // Handles one host event; true when it delivered a key.
     bool handle_event(const SDL_Event& event);

@@ -57,6 +57,9 @@ TEST(KeyScript, EveryKeyNameInAnyCase) {
         {"Enter", "\x0D"},
         {"ESC", "\x1B"},
         {"SPACE", " "},
+        {"C-V", special_key(KeyNumber::Paste)},
+        {"s-ins", special_key(KeyNumber::Paste)},
+        {"c-c", special_key(KeyNumber::Copy)},
     };
     for (const NamedCase& c : cases) {
         EXPECT_EQ(keys_of(c.name), (std::vector<ScriptToken>{key(c.key)})) << c.name;

@@ -175,7 +175,7 @@ TEST(SdlKeyMap, ShortcutsAndTheInputMethodGiveNoCharacters) {
     expect_all(
         {
             {press(SDLK_a, KMOD_LCTRL), std::nullopt},
-            {press(SDLK_c, KMOD_RCTRL), std::nullopt},
+            {press(SDLK_z, KMOD_RCTRL), std::nullopt},
             {press(SDLK_1, KMOD_LALT), std::nullopt},
             {press(SDLK_x, KMOD_LGUI), std::nullopt},
             {press(SDLK_q, KMOD_RALT), std::nullopt},
@@ -189,6 +189,26 @@ TEST(SdlKeyMap, ShortcutsAndTheInputMethodGiveNoCharacters) {
             {press(SDLK_KP_1), special(79)},
         },
         KeyMapState{HostLayout::Us, false, true});
+}
+
+TEST(SdlKeyMap, ClipboardKeysAreTheDesktopsOwn) {
+    const Key paste = special(static_cast<int>(KeyNumber::Paste));
+    const Key copy = special(static_cast<int>(KeyNumber::Copy));
+    const std::vector<Case> cases = {
+        {press(SDLK_v, KMOD_LCTRL), paste},
+        {press(SDLK_v, KMOD_RCTRL | KMOD_CAPS), paste},
+        {press(SDLK_INSERT, KMOD_LSHIFT), paste},
+        {press(SDLK_c, KMOD_LCTRL), copy},
+        // Only the plain combinations: with another modifier they are shortcuts again.
+        {press(SDLK_v, KMOD_LCTRL | KMOD_LSHIFT), std::nullopt},
+        {press(SDLK_c, KMOD_LCTRL | KMOD_LALT), std::nullopt},
+        {press(SDLK_INSERT, KMOD_LCTRL), special(static_cast<int>(KeyNumber::Ins))},
+        {press(SDLK_INSERT), special(static_cast<int>(KeyNumber::Ins))},
+        {press(SDLK_v), Key("v")},
+    };
+    expect_all(cases, KeyMapState{});
+    // The input method does not take them either.
+    expect_all({{press(SDLK_v, KMOD_LCTRL), paste}}, KeyMapState{HostLayout::Us, false, true});
 }
 
 TEST(SdlKeyMap, KeypadFollowsNumLock) {
