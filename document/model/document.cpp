@@ -72,3 +72,7 @@ float logicalCell(int row, int k, const Document& d) {
 text12& logicalName(int k, Document& d) {
     return d.itemNames[static_cast<std::size_t>(d.columnOrder[k])];
 }
+
+const text12& logicalName(int k, const Document& d) {
+    return d.itemNames[static_cast<std::size_t>(d.columnOrder[k])];
+}

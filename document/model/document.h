@@ -127,3 +127,4 @@ float& logicalCell(int row, int k, Document& d = doc);
 float logicalCell(int row, int k, const Document& d);
 // The item name of logical column k.
 text12& logicalName(int k, Document& d = doc);
+const text12& logicalName(int k, const Document& d);
