@@ -28,22 +28,13 @@ void enterSheet(SheetSession& s) {
     ShowEditKeyBar();
 }
 
-// A new row counts from its first edit on, so that a sort takes it in; the
-// table grows with it, empty, so that rowCount never points past the table
-// while the edits wait in the working copy.
-void noteRowInUse(int row) {
-    if (row <= doc.rowCount) return;
-    doc.rowCount = static_cast<int16_t>(row);
-    doc.dataTable.resize(static_cast<std::size_t>(row) + 1, TableRow{});
-}
-
 void editCell(SheetSession& s) {
     showSheetCursorMarks(s, true);
     console_locate(sheetLine(s.cursor.row, s.cursor.topRow), sheetColumn(s.cursor.col));
     std::string& text = s.cellText();
-    const std::string edited =
-        withoutLeadingBlanks(EditField(text, SHEET_CELL_WIDTH, s.exitKey, 0, s.insertMode,
-                                       app.colour(ColourRole::Text), app.colour(ColourRole::TitleLine)));
+    const std::string edited = withoutLeadingBlanks(EditField(text, SHEET_CELL_WIDTH, s.exitKey, 0,
+                                                              s.insertMode, app.colour(ColourRole::Text),
+                                                              app.colour(ColourRole::TitleLine), true));
     // Blanks around a number are no change to it.
     s.textChanged = edited != trimRight(text);
     if (s.textChanged) {
@@ -55,6 +46,15 @@ void editCell(SheetSession& s) {
 }
 
 }  // namespace
+
+// A new row counts from its first edit on, so that a sort takes it in; the
+// table grows with it, empty, so that rowCount never points past the table
+// while the edits wait in the working copy.
+void noteRowInUse(int row) {
+    if (row <= doc.rowCount) return;
+    doc.rowCount = static_cast<int16_t>(row);
+    doc.dataTable.resize(static_cast<std::size_t>(row) + 1, TableRow{});
+}
 
 void DataSheet(PrintSettings& printSettings, const SheetServices& services) {
     SheetSession session{printSettings, services};

@@ -5,13 +5,16 @@
 #include "analysis/data_sheet_sort.h"
 #include "analysis/data_sheet_view.h"
 #include "analysis/item_settings_dialog.h"
+#include "analysis/sheet_clipboard.h"
 #include "console/ask_key.h"
 #include "console/edit_file_name.h"
 #include "console/message_line.h"
 #include "console/show_busy.h"
+#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
 #include "shell/frame/command_bar.h"
@@ -91,6 +94,46 @@ void print(SheetSession& s) {
     ShowEditKeyBar();
 }
 
+constexpr std::string_view PASTE_OVERWRITE_QUESTION = "入力済みのデータに上書きしますか (Y/N)?  N";
+constexpr std::string_view NOTHING_TO_PASTE = "貼り付けるデータがありません ....";
+
+// The clipboard's table goes in from the cursor's cell on, as if typed.
+void paste(SheetSession& s) {
+    clock_disable();
+    const PastedTable table = s.services.readPastedTable != nullptr
+                                  ? s.services.readPastedTable(clipboard_get_text())
+                                  : PastedTable{};
+    if (table.rows.empty() && table.header.empty()) {
+        ShowError(NOTHING_TO_PASTE, app.colour(ColourRole::Message));
+        ShowEditKeyBar();
+        return;
+    }
+    const PastePlan plan = planPaste(table, s.copy, doc, s.cursor.row, s.cursor.col);
+    if (plan.overwritten > 0) {
+        std::string answer = "N";
+        AskKey(PASTE_OVERWRITE_QUESTION, answer, app.colour(ColourRole::Message));
+        if (!isAnswer(answer, 'Y')) {
+            ShowEditKeyBar();
+            return;
+        }
+    }
+    applyPaste(plan, s.copy, doc);
+    if (!plan.cells.empty() || !plan.names.empty()) {
+        app.unsavedChanges = -1;
+        app.recalcFlags |= 7;
+        noteRowInUse(plan.lastRow);
+    }
+    if (!plan.names.empty()) drawSheetHeading();
+    drawSheetDataLines(s);
+    const std::string report = pasteReport(plan);
+    if (!report.empty()) ShowError(report, app.colour(ColourRole::Message));
+    ShowEditKeyBar();
+}
+
+void copySheet(const SheetSession& s) {
+    if (!clipboard_set_text(sheetClipboardText(s.copy, doc))) beep();
+}
+
 void move(SheetSession& s, SheetMoveKey key) {
     const SheetMove moved = moveSheetCursor(s.cursor, key, doc.seriesCount, doc.maxRows);
     if (moved.beep) beep();
@@ -136,6 +179,12 @@ SheetStep actOnSheetKey(SheetSession& s) {
             return SheetStep::Stay;
         case SheetKey::Print:
             print(s);
+            return SheetStep::Stay;
+        case SheetKey::Paste:
+            paste(s);
+            return SheetStep::Stay;
+        case SheetKey::Copy:
+            copySheet(s);
             return SheetStep::Stay;
         case SheetKey::Left:
             move(s, SheetMoveKey::Left);

@@ -47,6 +47,10 @@ SheetCommand specialCommand(int number) {
             return {SheetKey::RollDown};
         case 81:
             return {SheetKey::RollUp};
+        case static_cast<int>(KeyNumber::Paste):
+            return {SheetKey::Paste};
+        case static_cast<int>(KeyNumber::Copy):
+            return {SheetKey::Copy};
         default:
             return {};
     }

@@ -21,6 +21,8 @@ enum class SheetKey {
     RollDown,
     RollUp,
     Escape,
+    Paste,
+    Copy,
 };
 
 struct SheetCommand {

@@ -35,6 +35,9 @@ enum class SheetStep { Stay, Leave };
 // table cannot hold (the message has been shown, the text stays).
 bool commitCell(SheetSession& session);
 
+// Rows up to row are in use, edited or pasted.
+void noteRowInUse(int row);
+
 // Acts on the key that ended the edit of the current cell.
 SheetStep actOnSheetKey(SheetSession& session);
 

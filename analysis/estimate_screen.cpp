@@ -24,7 +24,7 @@ void editInput(EstimateSession& s) {
     console_text_window(-1, -1);
     console_locate(s.inputLine, 1);
     s.inputText = EditField(s.inputText, ESTIMATE_X_WIDTH, s.exitKey, 0, s.insertMode,
-                            app.colour(ColourRole::Text), app.colour(ColourRole::TitleLine));
+                            app.colour(ColourRole::Text), app.colour(ColourRole::TitleLine), true);
 }
 
 }  // namespace

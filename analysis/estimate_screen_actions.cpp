@@ -14,6 +14,7 @@
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
 #include "document/model/mode_codes.h"
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/text_screen.h"
 #include "shell/frame/command_bar.h"
@@ -130,13 +131,17 @@ void computeEstimates(EstimateSession& s) {
     console_text_window(ESTIMATE_FIRST_LINE, lastEstimateLine(doc.seriesCount));
     console_color(app.colour(ColourRole::Text));
     printReadX(s, typed.x);
+    EstimateRow row{typed.x, {}};
     for (const char digit : s.active) {
         const int p = digit - '0';
         clearError();
         float y = 0.0f;
         evaluateFit(p, doc.bestFormula[p], typed.x, y);
-        printEstimate(s, p, estimateText(y, errorRaised()));
+        const bool overflow = errorRaised();
+        printEstimate(s, p, estimateText(y, overflow));
+        row.estimates.emplace_back(p, overflow ? std::nullopt : std::optional<float>(y));
     }
+    s.estimates.push_back(std::move(row));
     advanceInputLine(s);
     s.inputText.clear();
 }
@@ -146,6 +151,10 @@ EstimateStep actOnEstimateKey(EstimateSession& s) {
     if (c.key == EstimateKey::Other) return EstimateStep::Stay;
     if (c.key == EstimateKey::Estimate) {
         computeEstimates(s);
+        return EstimateStep::Stay;
+    }
+    if (c.key == EstimateKey::Copy) {
+        if (!clipboard_set_text(estimatesClipboardText(s.estimates, s.active, doc, app))) beep();
         return EstimateStep::Stay;
     }
     return command(s, c);

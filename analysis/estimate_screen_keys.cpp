@@ -20,6 +20,8 @@ EstimateCommand specialCommand(int number) {
             return {EstimateKey::GraphSettings};
         case KeyNumber::F10:
             return {EstimateKey::Print};
+        case KeyNumber::Copy:
+            return {EstimateKey::Copy};
         case KeyNumber::F2:
         case KeyNumber::F3:
         case KeyNumber::F6:

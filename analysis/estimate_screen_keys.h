@@ -16,6 +16,7 @@ enum class EstimateKey {
     Print,
     LeaveFor,  // f･2, f･3, f･6, f･7 and SHIFT+f･5 to SHIFT+f･7, to mode
     Escape,
+    Copy,  // the formulas and the estimates of the visit onto the clipboard
 };
 
 struct EstimateCommand {

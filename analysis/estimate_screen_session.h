@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/data_sheet_services.h"
 #include "analysis/estimate_screen_values.h"
+#include "analysis/sheet_clipboard.h"
 #include "platform/keyboard.h"
 
 struct PrintSettings;
@@ -22,6 +24,7 @@ struct EstimateSession {
     std::string inputText;
     int16_t insertMode = 0;  // one mode for the whole visit
     Key exitKey;
+    std::vector<EstimateRow> estimates;  // of this visit, for the clipboard
 };
 
 enum class EstimateStep { Stay, Leave };

@@ -1,5 +1,6 @@
 #include "analysis/sheet_clipboard.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -95,8 +96,10 @@ std::string resultsValue(const ResultsRow& row, int p, const Document& d, bool n
     }
 }
 
+// Default names are padded on the left to stand right in their heading.
 std::string seriesName(int k, const Document& d) {
-    return logicalName(k, d).trimmed();
+    const std::string name = logicalName(k, d).trimmed();
+    return name.substr(std::min(name.find_first_not_of(' '), name.size()));
 }
 
 }  // namespace
@@ -149,7 +152,8 @@ std::string pasteReport(const PastePlan& plan) {
     const std::string left = std::to_string(plan.leftOut);
     const std::string unreadable = std::to_string(plan.unreadable);
     if (plan.leftOut > 0 && plan.unreadable > 0) {
-        return "範囲外の " + left + " 個を貼り付けず、数値として扱えない " + unreadable + " 個を空欄にしました ....";
+        return "範囲外の " + left + " 個を除き、数値として扱えない " + unreadable +
+               " 個を空欄にしました ....";
     }
     if (plan.leftOut > 0) return "範囲外の " + left + " 個のデータは貼り付けませんでした ....";
     if (plan.unreadable > 0) return "数値として扱えない " + unreadable + " 個のデータを空欄にしました ....";
@@ -190,7 +194,8 @@ std::string resultsClipboardText(const Document& d, const AppState& state) {
         if (rows[i].formula == 0 && (i == 0 || rows[i - 1].formula != 0)) {
             std::vector<std::string> best{"最適式"};
             for (int p = 1; p <= d.seriesCount; ++p) {
-                best.push_back(d.pointCount[p] == 0 ? std::string() : FormulaText(0, p, d.bestFormula[p], d, state));
+                best.push_back(d.pointCount[p] == 0 ? std::string()
+                                                    : FormulaText(0, p, d.bestFormula[p], d, state));
             }
             text += joined(best);
         }

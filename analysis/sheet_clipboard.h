@@ -34,10 +34,10 @@ struct PastePlan {
     };
     std::vector<Cell> cells;
     std::vector<std::pair<int, std::string>> names;  // logical column, item name from the header
-    int leftOut = 0;       // cells beyond the last row or the last series in use
-    int unreadable = 0;    // text that is no number, or a number no cell can hold: pasted empty
-    int overwritten = 0;   // cells that hold a value and would change
-    int lastRow = 0;       // the lowest row written, 0 when none
+    int leftOut = 0;                                 // cells beyond the last row or the last series in use
+    int unreadable = 0;   // text that is no number, or a number no cell can hold: pasted empty
+    int overwritten = 0;  // cells that hold a value and would change
+    int lastRow = 0;      // the lowest row written, 0 when none
 };
 
 PastePlan planPaste(const PastedTable& table, const SheetCopy& copy, const Document& d, int row, int column);

@@ -156,7 +156,7 @@ int editColour(int colour) {
 }
 
 std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_t fepOn, int16_t& insertMode,
-                      int16_t colour, int16_t indicatorColour) {
+                      int16_t colour, int16_t indicatorColour, bool clipboardKeys) {
     Field field{.row = console_cursor_row(),
                 .col = console_cursor_col(),
                 .width = std::max<int>(width, 1),
@@ -174,6 +174,7 @@ std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_
         field.text = FitText(field.text, field.width);
         const size_t currentBytes = currentCharBytes(field);
         exitKey = nextKey(field);
+        if (clipboardKeys && isClipboardKey(exitKey)) break;
         if (actOnKey(field, exitKey, currentBytes)) break;
     }
     leaveField(field, colour);

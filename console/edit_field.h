@@ -15,8 +15,10 @@ constexpr int16_t OVERWRITE_MODE = 0;
 // trailing spaces. exitKey receives the key that ended the edit. insertMode
 // belongs to the caller, so that several fields share one mode. The cursor is
 // left hidden at the start of the field, with indicatorColour selected.
+// With clipboardKeys the clipboard's keys end the edit as well, for the
+// screens that paste and copy; elsewhere they do nothing.
 std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_t fepOn, int16_t& insertMode,
-                      int16_t colour, int16_t indicatorColour);
+                      int16_t colour, int16_t indicatorColour, bool clipboardKeys = false);
 
 // The colour a field is shown in while it is edited: reverse video toggled.
 int editColour(int colour);

@@ -29,6 +29,10 @@ FieldKey classifySpecial(unsigned char number) {
 
 }  // namespace
 
+bool isClipboardKey(const Key& key) {
+    return is_special_key(key, KeyNumber::Paste) || is_special_key(key, KeyNumber::Copy);
+}
+
 FieldKey classifyFieldKey(const Key& key) {
     if (key.empty()) return FieldKey::Ignored;
     if (key.size() == 2 && key[0] == '\0') return classifySpecial(static_cast<unsigned char>(key[1]));

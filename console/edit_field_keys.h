@@ -17,3 +17,6 @@ enum class FieldKey {
 };
 
 FieldKey classifyFieldKey(const Key& key);
+
+// Paste or copy, which only the screens that use the clipboard take.
+bool isClipboardKey(const Key& key);

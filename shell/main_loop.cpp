@@ -10,6 +10,7 @@
 #include "document/model/mode_codes.h"
 #include "document/new_document.h"
 #include "document/read_start_file.h"
+#include "files/clipboard_table.h"
 #include "files/file_browser.h"
 #include "files/save_screen.h"
 #include "graph/graph_settings_dialog.h"
@@ -41,7 +42,7 @@ namespace {
 
 // The sheet and the estimate screen open the graph settings and print, which
 // live in the layers above them.
-const SheetServices SHEET_SERVICES{&GraphSettingsDialog, &PrintDocument};
+const SheetServices SHEET_SERVICES{&GraphSettingsDialog, &PrintDocument, &readPastedTable};
 
 void runInitialMenu(PrintSettings&) {
     app.nextMode = InitialMenu();

@@ -35,6 +35,8 @@ void renameDocument() {
     drawCommandBar();
 }
 
+void (*barCopy)() = nullptr;
+
 // The mode a key asks for, or 0 while the bar keeps waiting.
 int16_t actOnKey(const BarKey& bar, GraphView& view) {
     switch (bar.action) {
@@ -53,12 +55,19 @@ int16_t actOnKey(const BarKey& bar, GraphView& view) {
         case BarAction::FullView:
             if (graphOnScreen()) runFullView(view);
             return 0;
+        case BarAction::Copy:
+            if (barCopy != nullptr) barCopy();
+            return 0;
         case BarAction::Ignore:
             return 0;
     }
     return 0;
 }
 }  // namespace
+
+void setCommandBarCopy(void (*copy)()) {
+    barCopy = copy;
+}
 
 int16_t CommandBar() {
     GraphView view;

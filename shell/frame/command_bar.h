@@ -65,3 +65,7 @@ bool askEditorQuit(std::string_view unsavedPrompt);
 
 // Clears the text screen and the graphics plane, then ends the run.
 [[noreturn]] void endProgram();
+
+// What Ctrl+C on the bar copies; the screens under the bar live above it, so
+// the program hands the routine in. Without one the key does nothing.
+void setCommandBarCopy(void (*copy)());

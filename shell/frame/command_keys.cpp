@@ -64,6 +64,8 @@ BarKey specialCommand(KeyNumber number) {
             return {BarAction::EditFileName, 0, 0};
         case KeyNumber::Home:
             return {BarAction::FullView, 0, 0};
+        case KeyNumber::Copy:
+            return {BarAction::Copy, 0, 0};
         default:
             return {};
     }

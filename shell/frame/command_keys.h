@@ -13,6 +13,7 @@ enum class BarAction {
     EditFileName,  // SHIFT+f･2
     PaperView,     // space on the graph screen
     FullView,      // HOME/CLR on the graph screen
+    Copy,          // Ctrl+C: what the screen under the bar shows, onto the clipboard
 };
 
 struct BarKey {
