@@ -64,6 +64,14 @@ bool running(pid_t pid) {
     return state != 'Z' && state != 'X';
 }
 
+bool endsWithin(pid_t pid, int limit_ms) {
+    for (int waited_ms = 0; running(pid); waited_ms += 10) {
+        if (waited_ms >= limit_ms) return false;
+        usleep(10000);
+    }
+    return true;
+}
+
 bool exists(pid_t pid) {
     return ::kill(pid, 0) == 0;
 }
@@ -192,7 +200,9 @@ TEST_F(PrinterFailure, EscEndsACommandThatTakesNoBytesAndEveryProcessOfIt) {
     const pid_t child = std::stoi("0" + temp_.read("child"));
     ASSERT_GT(child, 0);
     EXPECT_FALSE(exists(shell));
-    EXPECT_FALSE(running(child));
+    // The shell was waited for; its child of the same group got the signal
+    // too, but dies on its own time, which a loaded machine makes visible.
+    EXPECT_TRUE(endsWithin(child, 3000));
 }
 
 TEST_F(PrinterFailure, AfterAMinuteTheCommandIsLeftToFinishAndCollectedLater) {
