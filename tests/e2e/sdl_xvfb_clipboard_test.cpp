@@ -27,7 +27,7 @@ protected:
         fs::create_directories(work_ / "a");
     }
     void TearDown() override {
-        xtest::stop(window_pid_);
+        process::stop(window_pid_);
         if (!HasFailure() && !work_.empty()) fs::remove_all(work_);
     }
     std::string x(const std::string& command) { return xtest::on_display(display_.name, command); }
@@ -60,7 +60,7 @@ TEST_F(SdlClipboardTest, PasteFromAndCopyToAnotherProgram) {
                                           "VELNA_SCALE",
                                           xtest::desktop_sanitizer_options()};
     const std::string log = (work_ / "window.log").string();
-    window_pid_ = xtest::spawn({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
+    window_pid_ = process::launch({{VELNA_BINARY, "-X"}, env, log, "", (work_ / "a").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
