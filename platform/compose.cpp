@@ -15,13 +15,7 @@ constexpr int CELL_WIDTH_DOTS = 8;
 
 std::array<uint32_t, 16> palette_rgb() {
     std::array<uint32_t, 16> rgb{};
-    for (int i = 0; i < 16; ++i) {
-        const int grb = gfx_palette_value(i);
-        const uint32_t green = static_cast<uint32_t>((grb >> 8) & 15) * 17;
-        const uint32_t red = static_cast<uint32_t>((grb >> 4) & 15) * 17;
-        const uint32_t blue = static_cast<uint32_t>(grb & 15) * 17;
-        rgb[static_cast<size_t>(i)] = red << 16 | green << 8 | blue;
-    }
+    for (int i = 0; i < 16; ++i) rgb[static_cast<size_t>(i)] = gfx_grb_to_rgb(gfx_palette_value(i));
     return rgb;
 }
 

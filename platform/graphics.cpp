@@ -96,6 +96,7 @@ int gfx_palette_value(int index) {
 void gfx_pset(int x, int y, int colour) {
     const Dot d = to_device(x, y);
     plot(d.x, d.y, colour_index(colour));
+    if (state().clip.contains(d.x, d.y)) record_dot(d.x, d.y, colour_index(colour));
 }
 
 int gfx_point(int x, int y) {
@@ -132,12 +133,14 @@ void gfx_window_reset() {
 
 void gfx_clear_all() {
     state().pages[0].fill(0);
+    record_clear();
     mark_changed();
 }
 
 void gfx_clear_view() {
     const Rect& c = state().clip;
     if (c.empty()) return;
+    record_fill(c.left, c.top, c.right, c.bottom, 0);
     for (int64_t y = c.top; y <= c.bottom; ++y) {
         std::memset(shown_page() + y * GFX_WIDTH_DOTS + c.left, 0, static_cast<size_t>(c.right - c.left + 1));
     }
@@ -165,6 +168,7 @@ void gfx_copy_page(int from_page, int to_page) {
     if (!known || from_page == to_page) return;
     GfxState& g = state();
     g.pages[static_cast<size_t>(to_page)] = g.pages[static_cast<size_t>(from_page)];
+    record_copy(from_page, to_page);
     if (to_page == 0) mark_changed();
 }
 
@@ -183,6 +187,7 @@ void gfx_scroll(int dx, int dy) {
                     static_cast<size_t>(width));
     }
     state().pages[0] = moved;
+    record_incomplete();
     mark_changed();
 }
 

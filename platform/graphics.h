@@ -34,6 +34,13 @@ int gfx_image_get(const GfxImage& image, int x, int y);
 void gfx_palette(int index, int grb);
 // -1 for an index outside 0-15.
 int gfx_palette_value(int index);
+// A palette value as the display shows it: 0x00RRGGBB, each digit doubled.
+constexpr uint32_t gfx_grb_to_rgb(int grb) {
+    const uint32_t green = static_cast<uint32_t>((grb >> 8) & 15) * 17;
+    const uint32_t red = static_cast<uint32_t>((grb >> 4) & 15) * 17;
+    const uint32_t blue = static_cast<uint32_t>(grb & 15) * 17;
+    return red << 16 | green << 8 | blue;
+}
 
 // The second point is absolute, or relative to the first when relative is set.
 void gfx_line(int x1, int y1, int x2, int y2, int colour, LineKind kind = LineKind::Line,

@@ -102,7 +102,12 @@ void gfx_circle(int cx, int cy, int radius, int colour, double start_rad, double
     // From 0 to 2 pi is the whole way round, though both ends normalise alike.
     e.full = (start_rad == 0.0 && end_rad == 0.0) ||
              (e.start_rad == e.end_rad && std::fabs(start_rad) != std::fabs(end_rad));
+    // The outline is kept as one ellipse when it can be; otherwise as the
+    // dots it puts on the plane.
+    GfxState& g = state();
+    g.record_plots = !record_arc(e.centre, e.rx, e.ry, e.colour, e.full, e.start_rad, e.end_rad);
     draw_outline(e);
+    g.record_plots = false;
     if (start_rad < 0.0) draw_radius(e, e.start_rad);
     if (end_rad < 0.0) draw_radius(e, e.end_rad);
 }

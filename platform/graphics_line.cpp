@@ -73,6 +73,7 @@ int64_t draw_segment(Dot a, Dot b, uint8_t colour, uint16_t style, int64_t phase
     } else {
         visible_steps(a.y, sy, clip.top, clip.bottom, first, last);
     }
+    record_line(a, b, steps, first, last, colour, style, phase);
     MinorStepper minor(first, x_major ? adx : ady, x_major ? ady : adx);
     for (int64_t i = first; i <= last; ++i, minor.step()) {
         const int bit = static_cast<int>(15 - (phase + i) % 16);
@@ -113,6 +114,7 @@ void fill_box(Dot a, Dot b, uint8_t colour) {
     const int64_t top = std::max(std::min(a.y, b.y), clip.top);
     const int64_t bottom = std::min(std::max(a.y, b.y), clip.bottom);
     if (left > right || top > bottom) return;
+    record_fill(left, top, right, bottom, colour);
     for (int64_t y = top; y <= bottom; ++y) {
         std::memset(shown_page() + y * GFX_WIDTH_DOTS + left, colour, static_cast<size_t>(right - left + 1));
     }

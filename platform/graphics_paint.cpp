@@ -43,6 +43,7 @@ private:
     static size_t index(int64_t x, int64_t y) { return static_cast<size_t>(y * GFX_WIDTH_DOTS + x); }
 
     void fill_span(int64_t left, int64_t right, int64_t y) {
+        record_run(y, left, right, paint_);
         for (int64_t x = left; x <= right; ++x) {
             page_[index(x, y)] = paint_;
             done_[index(x, y)] = 1;

@@ -87,11 +87,18 @@ void gfx_put(int x, int y, const GfxImage& image, PutMode mode) {
     const int64_t first_row = std::max<int64_t>(0, clip.top - at.y);
     const int64_t last_row = std::min<int64_t>(rows - 1, clip.bottom - at.y);
     uint8_t* page = shown_page();
+    // A replacing put is its box cleared and its set dots on top; the other
+    // modes change only the set dots.
+    if (mode == PutMode::Replace && first_row <= last_row && first_col <= last_col) {
+        record_fill(at.x + first_col, at.y + first_row, at.x + last_col, at.y + last_row, 0);
+    }
     for (int64_t r = first_row; r <= last_row; ++r) {
         const int64_t row_start = (at.y + r) * GFX_WIDTH_DOTS + at.x;
         for (int64_t c = first_col; c <= last_col; ++c) {
             uint8_t& dot = page[row_start + c];
-            dot = combine(dot, colour_at(image, static_cast<int>(c), static_cast<int>(r)), mode);
+            const int colour = colour_at(image, static_cast<int>(c), static_cast<int>(r));
+            dot = combine(dot, colour, mode);
+            if (colour != 0) record_dot(at.x + c, at.y + r, dot);
         }
     }
     if (first_row <= last_row && first_col <= last_col) mark_changed();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/graphics_record.h"
 
 namespace gfx_detail {
 
@@ -46,6 +47,11 @@ struct GfxState {
     World world;
     uint64_t generation = 0;
     bool changed = false;  // page 0 or the palette changed since generation was read
+    // The shapes of each page, and whether plot() adds each dot it sets to
+    // page 0's shapes (for outlines that are kept as their dots).
+    std::array<GfxRecording, 2> records;
+    std::array<size_t, 2> record_runs{};  // dot runs in each record, for its limit
+    bool record_plots = false;
 };
 
 GfxState& state();
@@ -61,12 +67,30 @@ inline uint8_t colour_index(int colour) {
     return static_cast<uint8_t>(colour & 15);
 }
 
+// The record of page 0 (graphics_record.cpp). Dots and fills are given in
+// device dots already clipped; lines and arcs keep the clipping rectangle.
+void record_clear();
+void record_incomplete();
+void record_copy(int from_page, int to_page);
+void record_dot(int64_t x, int64_t y, uint8_t colour);
+void record_run(int64_t y, int64_t left, int64_t right, uint8_t colour);
+void record_fill(int64_t left, int64_t top, int64_t right, int64_t bottom, uint8_t colour);
+// A line of steps + 1 dots from a to b of which dots first to last are
+// visible along the longer axis.
+void record_line(Dot a, Dot b, int64_t steps, int64_t first, int64_t last, uint8_t colour, uint16_t style,
+                 int64_t phase);
+// False when the ellipse is too far off or too large to be kept as one; its
+// dots are then recorded as they are plotted.
+bool record_arc(Dot centre, int64_t rx, int64_t ry, uint8_t colour, bool full, double start_rad,
+                double end_rad);
+
 // Sets one dot of page 0 when it lies inside the clipping rectangle.
 inline void plot(int64_t x, int64_t y, uint8_t colour) {
     GfxState& g = state();
     if (!g.clip.contains(x, y)) return;
     g.pages[0][static_cast<size_t>(y * GFX_WIDTH_DOTS + x)] = colour;
     g.changed = true;
+    if (g.record_plots) record_dot(x, y, colour);
 }
 
 // Maps a drawing coordinate through the world window onto the device.

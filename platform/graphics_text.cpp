@@ -22,7 +22,9 @@ int gfx_put_char(int x, int y, uint16_t sjis_code, int colour) {
             const uint8_t bits = glyph.rows[row * bytes_per_row + col / 8];
             const int64_t dot_x = at.x + col;
             if ((bits & (0x80u >> (col % 8))) == 0 || dot_x < clip.left || dot_x > clip.right) continue;
-            page[dot_y * GFX_WIDTH_DOTS + dot_x] |= ink;
+            uint8_t& dot = page[dot_y * GFX_WIDTH_DOTS + dot_x];
+            dot |= ink;
+            record_dot(dot_x, dot_y, dot);
             drawn = true;
         }
     }
