@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Asked before a file of the same name is replaced.
+inline constexpr std::string_view ASK_OVERWRITE = "同名ファイルがあります。上書きしますか (Y/N)?　N";
+
 // Shows prompt centred on line 25 and waits for one key; answer receives it
 // with its letter upper-cased. The last character of the prompt is the
 // default answer, and the cursor stands on it.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::string_view OVERWRITE_QUESTION = "同名ファイルがあります。上書きしますか (Y/N)?　N";
-
 bool listed(const text12& name) {
     return std::any_of(fileListing.fileEntries.begin(), fileListing.fileEntries.end(),
                        [&name](const FileListEntry& entry) { return entry.name == name; });
@@ -34,7 +32,7 @@ DosError nameTaken(const std::string& path, bool& taken) {
 
 bool overwriteAgreed() {
     std::string answer;
-    AskKey(OVERWRITE_QUESTION, answer, app.colour(ColourRole::Message));
+    AskKey(ASK_OVERWRITE, answer, app.colour(ColourRole::Message));
     return isAnswer(answer, 'Y');
 }
 

@@ -26,7 +26,12 @@ constexpr double HALF_DOT = 0.5;
 constexpr int STYLE_BITS = 16;
 constexpr GfxClipRect WHOLE_PLANE{0, 0, GFX_WIDTH_DOTS - 1, GFX_HEIGHT_DOTS - 1};
 
+// The errno of the last failing call of a write, for callers that report
+// failures by number.
+int g_system_error = 0;
+
 std::string system_reason(const std::string& what, int error_number) {
+    g_system_error = error_number;
     return what + ": " + std::strerror(error_number);
 }
 
@@ -57,6 +62,7 @@ public:
     void note_write_error(int error_number) {
         if (write_errno_ == 0) write_errno_ = error_number;
     }
+    int write_error() const { return write_errno_; }
 
     // The new file takes the permissions of the one it replaces, or those a
     // new file gets under the umask.
@@ -460,12 +466,24 @@ std::array<int, 16> picture_current_palette() {
     return palette;
 }
 
-std::string picture_write(const std::string& host_path, const PictureRequest& request) {
+namespace {
+std::string write_picture(const std::string& host_path, const PictureRequest& request) {
     if (request.scale < PICTURE_MIN_SCALE || request.scale > PICTURE_MAX_SCALE) return "bad scale (1 to 8)";
     PendingFile file(host_path);
     if (std::string error = file.open(); !error.empty()) return error;
     const std::string error = request.format == PictureFormat::Png ? write_png(file, host_path, request)
                                                                      : write_vector(file, host_path, request);
-    if (!error.empty()) return error;
+    // A full disk shows as a failed write inside the encoder; its errno is
+    // the better reason.
+    if (!error.empty()) return file.write_error() != 0 ? system_reason("cannot write " + host_path, file.write_error()) : error;
     return file.commit();
+}
+}  // namespace
+
+std::string picture_write(const std::string& host_path, const PictureRequest& request, int* system_error) {
+    g_system_error = 0;
+    std::string error = write_picture(host_path, request);
+    if (error.empty()) g_system_error = 0;
+    if (system_error != nullptr) *system_error = g_system_error;
+    return error;
 }

@@ -32,6 +32,8 @@ struct PictureRequest {
 std::array<int, 16> picture_current_palette();
 
 // Writes page 0 to host_path. Empty on success, else a one-line English
-// reason; a failed write leaves nothing behind, and an existing file at
-// host_path is then untouched.
-std::string picture_write(const std::string& host_path, const PictureRequest& request);
+// reason, with the errno of the failing call in system_error when one
+// failed (0 otherwise); a failed write leaves nothing behind, and an
+// existing file at host_path is then untouched.
+std::string picture_write(const std::string& host_path, const PictureRequest& request,
+                          int* system_error = nullptr);

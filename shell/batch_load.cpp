@@ -25,7 +25,11 @@
 namespace {
 
 BatchLoad failed(std::string error) {
-    return BatchLoad{false, std::move(error)};
+    return BatchLoad{false, std::move(error), false};
+}
+
+BatchLoad badArguments(std::string error) {
+    return BatchLoad{false, std::move(error), true};
 }
 
 bool isHostFile(const std::string& path) {
@@ -129,8 +133,8 @@ BatchLoad loadForBatch(const std::vector<std::string>& programArgs, PrintSetting
     for (const std::string& arg : programArgs) {
         (arg.starts_with("-") ? optionArgs : files).push_back(arg);
     }
-    if (files.size() != 1) return failed(files.empty() ? "no file to read" : "more than one file named");
-    if (!takeOptions(optionArgs, printSettings)) return failed("bad program option");
+    if (files.size() != 1) return badArguments(files.empty() ? "no file to read" : "more than one file named");
+    if (!takeOptions(optionArgs, printSettings)) return badArguments("bad program option");
     InstallScheme(app.colourScheme);
 
     const std::string hostPath = withDefaultExtension(files.front());
@@ -148,5 +152,5 @@ BatchLoad loadForBatch(const std::vector<std::string>& programArgs, PrintSetting
     } catch (const ScriptEnded&) {
         return failed(files.front() + ": the file cannot be read without questions");
     }
-    return BatchLoad{true, ""};
+    return BatchLoad{true, "", false};
 }

@@ -15,7 +15,8 @@
 
 struct BatchLoad {
     bool loaded = false;
-    std::string error;  // UTF-8, no line end; empty when loaded
+    std::string error;          // UTF-8, no line end; empty when loaded
+    bool badArguments = false;  // the arguments were wrong, not the file
 };
 
 // programArgs are the arguments that are no platform options: the program's

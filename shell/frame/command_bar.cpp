@@ -1,5 +1,6 @@
 #include "shell/frame/command_bar.h"
 
+#include <array>
 #include <string>
 
 #include "console/ask_key.h"
@@ -14,6 +15,7 @@
 #include "platform/text_screen.h"
 #include "shell/frame/command_keys.h"
 #include "shell/frame/screen_frame.h"
+#include "shell/frame/graph_export.h"
 
 namespace {
 constexpr int FILE_NAME_ROW = 1;
@@ -58,6 +60,9 @@ int16_t actOnKey(const BarKey& bar, GraphView& view) {
         case BarAction::Copy:
             if (barCopy != nullptr) barCopy();
             return 0;
+        case BarAction::ExportGraph:
+            if (graphOnScreen()) ExportGraph(view.paperView);
+            return 0;
         case BarAction::Ignore:
             return 0;
     }
@@ -89,9 +94,11 @@ int16_t CommandBar() {
 void drawCommandBar() {
     const int c = app.colour(ColourRole::KeyBar);
     clearMessageLine();
-    // The f･8 and f･9 boxes carry no command.
-    drawKeyBoxes(c, {"N:新規", "A:更新", "R:結果", "K:計算", "G:ｸﾞﾗﾌ", "L:読込", "S:保存", "      ", "      ",
-                     "P:印刷"});
+    // The f･8 box carries no command, nor does f･9 but over the graph, which
+    // it writes to a picture file.
+    const bool graph = app.currentMode == ModeGraphSettings;
+    drawKeyBoxes(c, {"N:新規", "A:更新", "R:結果", "K:計算", "G:ｸﾞﾗﾌ", "L:読込", "S:保存", "      ",
+                     graph ? "E:出力" : "      ", "P:印刷"});
     // On the results screen the same key switches the logarithms.
     if (app.currentMode == ModeResults)
         console_print_at(KEY_BAR_ROW, 18, app.colour(ColourRole::KeyBarAccent) + COLOUR_REVERSE, "R:10/e");
@@ -134,25 +141,52 @@ constexpr int FULL_VIEW_ENTRY = 14;
 constexpr int BLACK = 0x000;
 constexpr int WHITE = 0xFFF;
 
+using Palette = std::array<int, 16>;
+
 // The colours of the graph entries on white paper: dark enough to stand out.
-void paperPalette() {
-    gfx_palette(0, WHITE);
-    gfx_palette(10, 0x00F);
-    gfx_palette(11, 0x0A0);
-    gfx_palette(12, 0xF00);
-    gfx_palette(13, BLACK);
+void paperPalette(Palette& palette) {
+    palette[0] = WHITE;
+    palette[10] = 0x00F;
+    palette[11] = 0x0A0;
+    palette[12] = 0xF00;
+    palette[13] = BLACK;
 }
 
-void screenPalette() {
-    gfx_palette(0, BLACK);
-    for (int i = 1; i <= 7; ++i) gfx_palette(i + 7, app.paletteValues[i]);
+void screenPalette(Palette& palette) {
+    palette[0] = BLACK;
+    for (int i = 1; i <= 7; ++i) palette[static_cast<size_t>(i + 7)] = app.paletteValues[static_cast<size_t>(i)];
+}
+
+int fullViewColour(bool paperView, bool fullView) {
+    const int ground = paperView ? app.paletteValues[6] : BLACK;
+    const int contrast = paperView ? BLACK : app.paletteValues[6];
+    return fullView ? contrast : ground;
+}
+
+Palette currentPalette() {
+    Palette palette{};
+    for (int i = 0; i < 16; ++i) palette[static_cast<size_t>(i)] = gfx_palette_value(i);
+    return palette;
+}
+
+void install(const Palette& palette) {
+    for (int i = 0; i < 16; ++i) gfx_palette(i, palette[static_cast<size_t>(i)]);
 }
 }  // namespace
 
 void setFullViewColour(const GraphView& view) {
-    const int ground = view.paperView ? app.paletteValues[6] : BLACK;
-    const int contrast = view.paperView ? BLACK : app.paletteValues[6];
-    gfx_palette(FULL_VIEW_ENTRY, view.fullView ? contrast : ground);
+    gfx_palette(FULL_VIEW_ENTRY, fullViewColour(view.paperView, view.fullView));
+}
+
+std::array<int, 16> fullViewPalette(bool paperView) {
+    Palette palette = currentPalette();
+    if (paperView) {
+        paperPalette(palette);
+    } else {
+        screenPalette(palette);
+    }
+    palette[FULL_VIEW_ENTRY] = fullViewColour(paperView, true);
+    return palette;
 }
 
 void setPaperView(GraphView& view, bool on, bool redrawBar) {
@@ -163,11 +197,15 @@ void setPaperView(GraphView& view, bool on, bool redrawBar) {
         view.savedBarColour = app.colour(ColourRole::KeyBar);
         app.colour(ColourRole::KeyBar) = 1;
         app.colour(ColourRole::Message) = 0;
-        paperPalette();
+        Palette palette = currentPalette();
+        paperPalette(palette);
+        install(palette);
     } else {
         app.colour(ColourRole::Message) = view.savedPromptColour;
         app.colour(ColourRole::KeyBar) = view.savedBarColour;
-        screenPalette();
+        Palette palette = currentPalette();
+        screenPalette(palette);
+        install(palette);
     }
     setFullViewColour(view);
     if (redrawBar) drawCommandBar();

@@ -1,6 +1,7 @@
 #pragma once
 // The one-line key menu on line 25 from which every command is chosen.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -31,6 +32,11 @@ struct GraphView {
 // Palette entry 14 holds what the plot draws for the full view alone: it
 // matches the ground while the bar is shown and contrasts with it in full view.
 void setFullViewColour(const GraphView& view);
+
+// The palette of the graph as the full view shows it, on paper or on the
+// screen's ground: everything the plot drew is visible. For pictures of the
+// graph that leave the program.
+std::array<int, 16> fullViewPalette(bool paperView);
 
 // Switches the paper view on or off; redrawBar also redraws the command bar.
 void setPaperView(GraphView& view, bool on, bool redrawBar);

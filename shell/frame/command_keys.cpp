@@ -29,6 +29,8 @@ BarKey letterCommand(char letter) {
             return {BarAction::Accept, ModePrint, 0};
         case 'Q':
             return {BarAction::Quit, 0, 0};
+        case 'E':
+            return {BarAction::ExportGraph, 0, 0};
         default:
             return {};
     }
@@ -52,6 +54,8 @@ BarKey specialCommand(KeyNumber number) {
             return {BarAction::Accept, ModeLoad, 0};
         case KeyNumber::F7:
             return {BarAction::Accept, ModeSave, 0};
+        case KeyNumber::F9:
+            return {BarAction::ExportGraph, 0, 0};
         case KeyNumber::F10:
             return {BarAction::Accept, ModePrint, 0};
         case KeyNumber::ShiftF5:
@@ -114,7 +118,7 @@ MenuKey initialMenuKey(const Key& key) {
 
 namespace {
 // The kana that the letter keys give in kana mode on the machine's keyboard.
-constexpr std::array<std::pair<char, const char*>, 10> KANA_LETTERS = {{
+constexpr std::array<std::pair<char, const char*>, 11> KANA_LETTERS = {{
     {'N', "ﾐ"},
     {'A', "ﾁ"},
     {'R', "ｽ"},
@@ -125,6 +129,7 @@ constexpr std::array<std::pair<char, const char*>, 10> KANA_LETTERS = {{
     {'P', "ｾ"},
     {'Q', "ﾀ"},
     {'Y', "ﾝ"},
+    {'E', "ｲ"},
 }};
 }  // namespace
 

@@ -14,6 +14,7 @@ enum class BarAction {
     PaperView,     // space on the graph screen
     FullView,      // HOME/CLR on the graph screen
     Copy,          // Ctrl+C: what the screen under the bar shows, onto the clipboard
+    ExportGraph,   // f･9 on the graph screen
 };
 
 struct BarKey {
