@@ -78,11 +78,13 @@ public:
             ::umask(mask);
             mode = 0666 & ~mask;
         }
-        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) return system_reason("cannot write " + target_, errno);
+        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
+            return system_reason("cannot write " + target_, errno);
         const int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0) return system_reason("cannot write " + target_, errno);
-        if (::rename(temp_.c_str(), target_.c_str()) != 0) return system_reason("cannot write " + target_, errno);
+        if (::rename(temp_.c_str(), target_.c_str()) != 0)
+            return system_reason("cannot write " + target_, errno);
         temp_.clear();
         sync_directory();
         return "";
@@ -169,7 +171,8 @@ bool png_encode(PngSink& sink, const PictureRequest& request, const std::vector<
     png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (png_uint_32 y = 0; y < height; ++y) {
-        png_write_row(png, rows.data() + static_cast<size_t>(y / static_cast<png_uint_32>(request.scale)) * row_bytes);
+        png_write_row(
+            png, rows.data() + static_cast<size_t>(y / static_cast<png_uint_32>(request.scale)) * row_bytes);
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
@@ -225,7 +228,8 @@ public:
             switch (shape.kind) {
                 case GfxShapeKind::Fill:
                     use_colour(shape.colour);
-                    cairo_rectangle(cr_, shape.x1, shape.y1, shape.x2 - shape.x1 + 1, shape.y2 - shape.y1 + 1);
+                    cairo_rectangle(cr_, shape.x1, shape.y1, shape.x2 - shape.x1 + 1,
+                                    shape.y2 - shape.y1 + 1);
                     cairo_fill(cr_);
                     ++i;
                     break;
@@ -252,7 +256,8 @@ public:
             for (int x = 0; x < GFX_WIDTH_DOTS;) {
                 const uint8_t colour = plane_dots[y * GFX_WIDTH_DOTS + x] & 15;
                 int end = x;
-                while (end + 1 < GFX_WIDTH_DOTS && (plane_dots[y * GFX_WIDTH_DOTS + end + 1] & 15) == colour) ++end;
+                while (end + 1 < GFX_WIDTH_DOTS && (plane_dots[y * GFX_WIDTH_DOTS + end + 1] & 15) == colour)
+                    ++end;
                 if (colour != 0) {
                     runs.push_back(GfxDotRun{static_cast<int16_t>(y), static_cast<int16_t>(x),
                                              static_cast<int16_t>(end), colour});
@@ -374,9 +379,9 @@ private:
             line_path(head, g);
             if (solid(head)) {
                 cairo_set_dash(cr_, nullptr, 0, 0);
-                while (end < shapes.size() && shapes[end].kind == GfxShapeKind::Line && shapes[end].steps > 0 &&
-                       solid(shapes[end]) && shapes[end].colour == head.colour && shapes[end].clip == head.clip &&
-                       geometry(shapes[end]).step_length == g.step_length) {
+                while (end < shapes.size() && shapes[end].kind == GfxShapeKind::Line &&
+                       shapes[end].steps > 0 && solid(shapes[end]) && shapes[end].colour == head.colour &&
+                       shapes[end].clip == head.clip && geometry(shapes[end]).step_length == g.step_length) {
                     line_path(shapes[end], geometry(shapes[end]));
                     ++end;
                 }
@@ -415,7 +420,7 @@ private:
 
 cairo_status_t cairo_write(void* closure, const unsigned char* data, unsigned int length) {
     return write_all(*static_cast<PendingFile*>(closure), data, length) ? CAIRO_STATUS_SUCCESS
-                                                                          : CAIRO_STATUS_WRITE_ERROR;
+                                                                        : CAIRO_STATUS_WRITE_ERROR;
 }
 
 std::string write_vector(PendingFile& file, const std::string& target, const PictureRequest& request) {
@@ -441,7 +446,8 @@ std::string write_vector(PendingFile& file, const std::string& target, const Pic
     cairo_surface_finish(surface);
     if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return "cannot write " + target + ": " + cairo_status_to_string(status);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return "cannot write " + target + ": " + cairo_status_to_string(status);
     return "";
 }
 
@@ -472,10 +478,12 @@ std::string write_picture(const std::string& host_path, const PictureRequest& re
     PendingFile file(host_path);
     if (std::string error = file.open(); !error.empty()) return error;
     const std::string error = request.format == PictureFormat::Png ? write_png(file, host_path, request)
-                                                                     : write_vector(file, host_path, request);
+                                                                   : write_vector(file, host_path, request);
     // A full disk shows as a failed write inside the encoder; its errno is
     // the better reason.
-    if (!error.empty()) return file.write_error() != 0 ? system_reason("cannot write " + host_path, file.write_error()) : error;
+    if (!error.empty())
+        return file.write_error() != 0 ? system_reason("cannot write " + host_path, file.write_error())
+                                       : error;
     return file.commit();
 }
 }  // namespace

@@ -40,8 +40,8 @@ void takeArg(const std::string& arg, ExportOptions& options) {
             options.format = *format;
         }
     } else if (takeValue(arg, "--scale", value)) {
-        const bool digit = value.size() == 1 && value[0] >= '0' + PICTURE_MIN_SCALE &&
-                           value[0] <= '0' + PICTURE_MAX_SCALE;
+        const bool digit =
+            value.size() == 1 && value[0] >= '0' + PICTURE_MIN_SCALE && value[0] <= '0' + PICTURE_MAX_SCALE;
         if (!digit) options.error = "bad scale (1 to 8): " + arg;
         if (digit) options.scale = value[0] - '0';
     } else if (takeValue(arg, "--colours", value) || takeValue(arg, "--colors", value)) {

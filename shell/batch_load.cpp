@@ -133,7 +133,8 @@ BatchLoad loadForBatch(const std::vector<std::string>& programArgs, PrintSetting
     for (const std::string& arg : programArgs) {
         (arg.starts_with("-") ? optionArgs : files).push_back(arg);
     }
-    if (files.size() != 1) return badArguments(files.empty() ? "no file to read" : "more than one file named");
+    if (files.size() != 1)
+        return badArguments(files.empty() ? "no file to read" : "more than one file named");
     if (!takeOptions(optionArgs, printSettings)) return badArguments("bad program option");
     InstallScheme(app.colourScheme);
 

@@ -41,7 +41,8 @@ std::string askName(std::string& text, int16_t& insertMode) {
     Key exitKey;
     for (;;) {
         console_locate(KEY_BAR_ROW, promptColumn() + static_cast<int>(PROMPT.size()), 1);
-        text = EditField(text, NAME_FIELD_BYTES, exitKey, 0, insertMode, app.colourAttr[5], app.colourAttr[1]);
+        text =
+            EditField(text, NAME_FIELD_BYTES, exitKey, 0, insertMode, app.colourAttr[5], app.colourAttr[1]);
         if (exitKey == std::string(1, ESC)) return "";
         if (exitKey == std::string(1, ENTER)) return text;
     }

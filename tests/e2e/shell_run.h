@@ -50,6 +50,12 @@ protected:
                                          "--trace=" + (dir / "trace.txt").string()};
         if (!time.empty()) args.push_back("--time=" + time);
         args.insert(args.end(), programArgs.begin(), programArgs.end());
+        return spawn(std::move(args));
+    }
+
+    // Runs the program with exactly these arguments (the first is the
+    // program), from drive A:, with stderr in stderr.txt.
+    int spawn(std::vector<std::string> args) {
         std::vector<std::string> environment = {"VELNA", "TEMP", "TMP"};
         for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
         return process::run({args, environment, "", (dir / "stderr.txt").string(), (dir / "a").string()});

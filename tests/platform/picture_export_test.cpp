@@ -159,9 +159,10 @@ TEST_F(PictureExportTest, VectorPicturesOfSlantedShapesDifferOnlyAtEdges) {
     const RgbPicture want = plane();
     for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Pdf}) {
         const PictureDifference d = compare_pictures(want, exported(format));
-        EXPECT_EQ(d.off_edge, 0) << "format " << static_cast<int>(format) << ", first at " << d.first_off_edge_x
-                                 << "," << d.first_off_edge_y;
-        std::printf("slanted shapes, format %d: %d dots differ, all at edges\n", static_cast<int>(format), d.differing);
+        EXPECT_EQ(d.off_edge, 0) << "format " << static_cast<int>(format) << ", first at "
+                                 << d.first_off_edge_x << "," << d.first_off_edge_y;
+        std::printf("slanted shapes, format %d: %d dots differ, all at edges\n", static_cast<int>(format),
+                    d.differing);
     }
 }
 

@@ -60,8 +60,8 @@ inline bool tool_available(const std::string& name) {
 
 // The SVG at one pixel a unit, 640 by 400, through librsvg.
 inline bool rasterise_svg(const std::string& svg, const std::string& png) {
-    return run_tool({"rsvg-convert", "--width=640", "--height=400", "--format=png", "--output=" + png, svg}) ==
-           0;
+    return run_tool(
+               {"rsvg-convert", "--width=640", "--height=400", "--format=png", "--output=" + png, svg}) == 0;
 }
 
 // The PDF at 72 dots an inch, which is one pixel a point, through poppler's
@@ -69,7 +69,8 @@ inline bool rasterise_svg(const std::string& svg, const std::string& png) {
 // it smooths, so it rasterises without smoothing: a pixel takes a shape's
 // colour when its centre lies inside the shape.
 inline bool rasterise_pdf(const std::string& pdf, const std::string& png_stem) {
-    return run_tool({"pdftocairo", "-png", "-r", "72", "-antialias", "none", "-singlefile", pdf, png_stem}) == 0;
+    return run_tool({"pdftocairo", "-png", "-r", "72", "-antialias", "none", "-singlefile", pdf, png_stem}) ==
+           0;
 }
 
 // How a rasterised vector picture differs from the dots it was made from.
@@ -92,7 +93,8 @@ inline PictureDifference compare_pictures(const RgbPicture& dots, const RgbPictu
             const uint32_t want = dots.at(x, y);
             const uint32_t got = raster.at(x, y);
             bool differs = false;
-            for (int shift : {0, 8, 16}) differs |= std::abs(channel(want, shift) - channel(got, shift)) > ROUNDING;
+            for (int shift : {0, 8, 16})
+                differs |= std::abs(channel(want, shift) - channel(got, shift)) > ROUNDING;
             if (!differs) continue;
             ++difference.differing;
             bool edge = false;
