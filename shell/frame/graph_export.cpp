@@ -15,7 +15,6 @@
 #include "platform/files_names.h"
 #include "platform/text_screen.h"
 #include "shell/frame/command_bar.h"
-#include "shell/frame/screen_frame.h"
 
 namespace {
 
@@ -36,13 +35,13 @@ int promptColumn() {
 
 // The typed text, or empty when the user gave up.
 std::string askName(std::string& text, int16_t& insertMode) {
-    writeAt(KEY_BAR_ROW, 1, 0, std::string(CONSOLE_COLUMNS, ' '));
-    writeAt(KEY_BAR_ROW, promptColumn(), app.colourAttr[5], std::string(PROMPT));
+    clearMessageLine(0);
+    console_print_at(MESSAGE_LINE_ROW, promptColumn(), app.colour(ColourRole::Message), PROMPT);
     Key exitKey;
     for (;;) {
-        console_locate(KEY_BAR_ROW, promptColumn() + static_cast<int>(PROMPT.size()), 1);
-        text =
-            EditField(text, NAME_FIELD_BYTES, exitKey, 0, insertMode, app.colourAttr[5], app.colourAttr[1]);
+        console_locate(MESSAGE_LINE_ROW, promptColumn() + static_cast<int>(PROMPT.size()), 1);
+        text = EditField(text, NAME_FIELD_BYTES, exitKey, 0, insertMode, app.colour(ColourRole::Message),
+                         app.colour(ColourRole::TitleLine));
         if (exitKey == std::string(1, ESC)) return "";
         if (exitKey == std::string(1, ENTER)) return text;
     }
@@ -55,9 +54,9 @@ bool fileThere(const std::string& hostPath) {
 
 void showProblem(ExportNameProblem problem) {
     if (problem == ExportNameProblem::BadExtension) {
-        ShowError("拡張子は PNG、SVG、PDF のどれかです ....", app.colourAttr[5]);
+        ShowError("拡張子は PNG、SVG、PDF のどれかです ....", app.colour(ColourRole::Message));
     } else {
-        ShowError(fileNameErrorText(), app.colourAttr[5]);
+        ShowError(fileNameErrorText(), app.colour(ColourRole::Message));
     }
 }
 
@@ -69,12 +68,12 @@ std::string failureMessage(int dosError) {
 // Writes the picture; false with the user told why.
 bool writePicture(const std::string& hostPath, const ExportName& name, bool paperView) {
     std::string busy = "出 力 中";
-    ShowBusy(busy, app.colourAttr[5]);
+    ShowBusy(busy, app.colour(ColourRole::Message));
     const PictureRequest request{name.format, EXPORT_PNG_SCALE, fullViewPalette(paperView)};
     int systemError = 0;
     if (picture_write(hostPath, request, &systemError).empty()) return true;
     const DosError error = systemError != 0 ? dosErrorFromErrno(systemError) : DosError::DeviceIoError;
-    ShowError(failureMessage(dosErrorNumber(error)), app.colourAttr[5]);
+    ShowError(failureMessage(dosErrorNumber(error)), app.colour(ColourRole::Message));
     return false;
 }
 
@@ -125,16 +124,16 @@ void ExportGraph(bool paperView) {
         buildCurrentPath();
         std::string hostPath;
         if (const DosError e = dos_to_host(app.currentPath + name.name, hostPath); e != DosError::None) {
-            ShowError(failureMessage(dosErrorNumber(e)), app.colourAttr[5]);
+            ShowError(failureMessage(dosErrorNumber(e)), app.colour(ColourRole::Message));
             break;
         }
         if (fileThere(hostPath)) {
             std::string answer;
-            AskKey(ASK_OVERWRITE, answer, app.colourAttr[5]);
+            AskKey(ASK_OVERWRITE, answer, app.colour(ColourRole::Message));
             if (!isAnswer(answer, 'Y')) continue;
         }
         if (writePicture(hostPath, name, paperView)) {
-            ShowError(name.name + " に出力しました ....", app.colourAttr[5]);
+            ShowError(name.name + " に出力しました ....", app.colour(ColourRole::Message));
         }
         break;
     }

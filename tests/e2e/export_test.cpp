@@ -77,14 +77,15 @@ TEST_F(ExportRun, PngEqualsTheFullViewOfTheDrawModeDotForDot) {
     EXPECT_EQ(read("stderr.txt"), "");
 }
 
-// Every graph of the fixtures, in every format: the vector pictures,
+// Every graph of the fixtures and of the samples, in every format: the vector pictures,
 // rasterised at one pixel a unit, differ from the PNG only at the edges
 // where smoothing blends colours.
 TEST_F(ExportRun, EveryFixtureGraphExportsAndItsVectorPicturesMatchThePng) {
     if (!rasterisers()) GTEST_SKIP() << "rsvg-convert or pdftocairo missing";
     std::vector<fs::path> fixtures;
-    for (const char* folder : {"/datafile", "/textconv"}) {
-        for (const auto& entry : fs::directory_iterator(DATA + folder)) fixtures.push_back(entry.path());
+    for (const std::string& folder :
+         {DATA + "/datafile", DATA + "/textconv", std::string(VELNA_SOURCE_DIR) + "/samples"}) {
+        for (const auto& entry : fs::directory_iterator(folder)) fixtures.push_back(entry.path());
     }
     std::sort(fixtures.begin(), fixtures.end());
     int exported = 0;
@@ -119,7 +120,7 @@ TEST_F(ExportRun, EveryFixtureGraphExportsAndItsVectorPicturesMatchThePng) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir / "b"), fs::directory_iterator()), 1)
             << "temporary files left in TEMP";
     }
-    EXPECT_GE(exported, 5);
+    EXPECT_GE(exported, 8);
 }
 
 TEST_F(ExportRun, WrongCommandLinesAndFailedWritesSayWhyAndLeaveNothing) {
