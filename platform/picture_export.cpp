@@ -303,9 +303,8 @@ private:
     static bool solid(const GfxShape& line) { return line.style == GFX_SOLID || line.steps == 0; }
 
     // Dots along the line's longer axis are a step apart; each dot covers
-    // half a step either side of its centre along that axis and one dot
-    // across it, which is a stroke of width 1 / step length with butt ends
-    // half a step beyond the end dots.
+    // half a step either side of its centre along that axis, so the stroke
+    // runs half a step beyond the end dots, with butt ends, one dot wide.
     struct LineGeometry {
         double sx = 0.0, sy = 0.0;  // one step
         double step_length = 1.0;
@@ -364,7 +363,9 @@ private:
         cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), offset);
     }
 
-    // Solid lines of one colour, width and clipping in a row are one path.
+    // Solid lines of one colour and clipping in a row are one path, so that
+    // where the lines of a curve overlap their smoothed edges do not add up
+    // to a paler colour than either.
     size_t lines(const std::vector<GfxShape>& shapes, size_t first) {
         const GfxShape& head = shapes[first];
         size_t end = first + 1;
@@ -373,20 +374,19 @@ private:
                 single_dot(head);
                 return;
             }
-            const LineGeometry g = geometry(head);
             cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
-            cairo_set_line_width(cr_, 1.0 / g.step_length);
-            line_path(head, g);
+            cairo_set_line_width(cr_, 1.0);
+            line_path(head, geometry(head));
             if (solid(head)) {
                 cairo_set_dash(cr_, nullptr, 0, 0);
                 while (end < shapes.size() && shapes[end].kind == GfxShapeKind::Line &&
                        shapes[end].steps > 0 && solid(shapes[end]) && shapes[end].colour == head.colour &&
-                       shapes[end].clip == head.clip && geometry(shapes[end]).step_length == g.step_length) {
+                       shapes[end].clip == head.clip) {
                     line_path(shapes[end], geometry(shapes[end]));
                     ++end;
                 }
             } else {
-                set_dash(head, g.step_length);
+                set_dash(head, geometry(head).step_length);
             }
             use_colour(head.colour);
             cairo_stroke(cr_);

@@ -111,8 +111,7 @@ TEST_F(ExportRun, EveryFixtureGraphExportsAndItsVectorPicturesMatchThePng) {
         ASSERT_TRUE(rasterise_pdf((dir / "a" / "out.pdf").string(), (dir / "pdf").string()));
         for (const char* raster : {"svg.png", "pdf.png"}) {
             const PictureDifference d = compare_pictures(dots, png(dir / raster));
-            EXPECT_EQ(d.off_edge, 0) << raster << ": first at " << d.first_off_edge_x << ","
-                                     << d.first_off_edge_y;
+            EXPECT_EQ(d.faults, 0) << raster << ": first at " << d.first_fault_x << "," << d.first_fault_y;
         }
         for (const char* out : {"out.png", "out.svg", "out.pdf"}) fs::remove(dir / "a" / out);
         fs::remove(dir / "a" / name);

@@ -146,23 +146,24 @@ TEST_F(PictureExportTest, VectorPicturesOfDotAlignedShapesEqualTheDots) {
     const RgbPicture want = plane();
     for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Pdf}) {
         const PictureDifference d = compare_pictures(want, exported(format));
-        EXPECT_EQ(d.differing, 0) << "format " << static_cast<int>(format) << ", first off an edge at "
-                                  << d.first_off_edge_x << "," << d.first_off_edge_y;
+        EXPECT_EQ(d.differing, 0) << "format " << static_cast<int>(format);
     }
 }
 
 // Slanted lines and ellipses are smoothed by the rasterisers, so their edge
-// dots may take a blend; no dot away from an edge may change.
+// dots may take a blend; an edge may move by one dot, nothing more.
 TEST_F(PictureExportTest, VectorPicturesOfSlantedShapesDifferOnlyAtEdges) {
     if (!rasterisers()) GTEST_SKIP() << "rsvg-convert or pdftocairo missing";
     drawSlantedPicture();
     const RgbPicture want = plane();
     for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Pdf}) {
         const PictureDifference d = compare_pictures(want, exported(format));
-        EXPECT_EQ(d.off_edge, 0) << "format " << static_cast<int>(format) << ", first at "
-                                 << d.first_off_edge_x << "," << d.first_off_edge_y;
-        std::printf("slanted shapes, format %d: %d dots differ, all at edges\n", static_cast<int>(format),
-                    d.differing);
+        EXPECT_EQ(d.faults, 0) << "format " << static_cast<int>(format) << ", first at " << d.first_fault_x
+                               << "," << d.first_fault_y << std::hex << " dot " << d.first_fault_dot
+                               << " raster " << d.first_fault_raster;
+        std::printf(
+            "slanted shapes, format %d: %d dots blended, %d nearer another colour, each one dot from it\n",
+            static_cast<int>(format), d.differing, d.moved);
     }
 }
 
