@@ -6,8 +6,8 @@
 // The keys are a weighted mix of everything a keyboard gives: cursor and
 // editing keys most often (they move through every screen), answers to the
 // one-key questions, function keys, digits and number characters, letters,
-// half-width katakana, two-byte characters and, now and then, the clock
-// moving on. The same seed always gives the same script. Every 200 keys a
+// half-width katakana, two-byte characters, the clipboard's keys and, now
+// and then, the clock moving on. The same seed always gives the same script. Every 200 keys a
 // snap named after the count of keys so far marks the progress.
 
 #include <array>
@@ -71,6 +71,7 @@ const std::vector<TokenGroup>& tokenGroups() {
              u8"\":\"", u8"\"/\"", u8"\"^\"", u8"\"_\"", u8"\",\"", u8"\"\\\"\""}},
         {3, {u8"\"ｱ\"", u8"\"ｶ\"", u8"\"ﾃ\"", u8"\"ﾞ\"", u8"\"ｰ\"", u8"\"ﾅ\""}},
         {3, {u8"\"漢\"", u8"\"字\"", u8"\"あ\"", u8"\"○\"", u8"\"ー\"", u8"\"Ⅱ\"", u8"\"　\""}},
+        {2, {u8"C-V", u8"S-INS", u8"C-C"}},
         {1, {u8"WAIT:1", u8"WAIT:30", u8"WAIT:61"}},
     };
     return groups;

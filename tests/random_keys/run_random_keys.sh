@@ -39,6 +39,8 @@ for ((seed = first; seed <= last; seed++)); do
   echo "must stay" >"$work/outside/sentinel"
   "$generator" fixture "$work/a" || { echo "cannot write the fixture"; exit 2; }
   "$generator" keys "$seed" "$keys" >"$work/keys"
+  # A table on the clipboard, with a header and a cell that is no number.
+  printf 'conc\tsignal\r\n1\t0.5\r\n2\tn/a\r\n4\t2.25\r\n' >"$work/clipboard.txt"
   entry="${entries[seed % ${#entries[@]}]}"
   args=()
   case "$entry" in
@@ -55,7 +57,7 @@ for ((seed = first; seed <= last; seed++)); do
         XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/state" \
         VELNA_PRINTER="$work/printer.prn" VELNA_PRINTER_FORMAT=raw \
         timeout --signal=KILL "$timeout_s" "$velna" --headless --keys-file="$work/keys" \
-        --snap="$work/snap/" --time=2026-12-21T10:00:00 "${args[@]}"
+        --snap="$work/snap/" --clipboard="$work/clipboard.txt" --time=2026-12-21T10:00:00 "${args[@]}"
   ) >"$work/log" 2>&1
   status=$?
   runs=$((runs + 1))
