@@ -5,6 +5,7 @@
 #include "console/message_line.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -19,6 +20,9 @@ constexpr std::string_view PRINT_FAILED_MESSAGE = "プリンタに出力でき�
 // Everything was handed over, but the printer command was still running
 // when the wait for it ended.
 constexpr std::string_view PRINT_UNFINISHED_MESSAGE = "印刷の終了を確認できませんでした ....";
+// A job printed to a file of the start directory, named between these.
+constexpr std::string_view PRINTED_TO_FILE_MESSAGE_HEAD = "印刷結果をファイル ";
+constexpr std::string_view PRINTED_TO_FILE_MESSAGE_TAIL = " に保存しました ....";
 }  // namespace
 
 void ShowError(std::string_view message, int16_t colour) {
@@ -44,6 +48,13 @@ void ShowPrintOutcome(PrintOutcome outcome, int16_t colour) {
             ShowError(PRINT_UNFINISHED_MESSAGE, colour);
             break;
         case PrintOutcome::Printed:
+            // With no printer set the job became a file; the user needs its
+            // name to find it.
+            if (!printer_job_files().empty())
+                ShowError(std::string(PRINTED_TO_FILE_MESSAGE_HEAD) + printer_job_files().front() +
+                              std::string(PRINTED_TO_FILE_MESSAGE_TAIL),
+                          colour);
+            break;
         case PrintOutcome::Stopped:
             break;
     }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -26,6 +28,8 @@ struct PrintJob {
 };
 
 PrintJob g_job;
+// The files the last job was saved in when no printer was set.
+std::vector<std::string> g_job_files;
 int g_width_characters = 80;
 
 std::string sink_setting() {
@@ -49,18 +53,63 @@ std::string temp_directory() {
 
 // Job files are made with O_EXCL in what may be a shared directory, so no
 // other user's file or planted link is ever written through.
-int open_job_file(const std::time_t started) {
+// A file of its own in dir for every job (and every page of a PNG job).
+int open_job_file(const std::string& dir, const std::time_t started, const char* extension,
+                  std::string& path) {
     std::tm local{};
     localtime_r(&started, &local);
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string dir = temp_directory();
     for (int number = 1; number < 10000; ++number) {
-        const std::string path = dir + "/velna-" + stamp + "-" + std::to_string(number) + ".prn";
+        path = dir + "/velna-" + stamp + "-" + std::to_string(number) + extension;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+std::string base_name(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool format_setting(PrinterFormat& format, bool& given) {
+    const char* setting = std::getenv("VELNA_PRINTER_FORMAT");
+    given = setting != nullptr && *setting != '\0';
+    if (!given) return true;
+    const std::string_view text = setting;
+    if (text == "raw") {
+        format = PrinterFormat::Raw;
+    } else if (text == "pdf") {
+        format = PrinterFormat::Pdf;
+    } else if (text == "png") {
+        format = PrinterFormat::Png;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The program is never moved from the directory it was started in, so the
+// working directory is the one the user started it from.
+std::string start_directory() {
+    char dir[4096] = {};
+    if (::getcwd(dir, sizeof dir) == nullptr) return ".";
+    return dir;
+}
+
+std::unique_ptr<PrinterSink> open_file_target(const std::string& path) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) return nullptr;
+    return make_file_sink(fd);
+}
+
+// PNG pages of a path "out.png" are "out-1.png", "out-2.png" and so on.
+std::string page_path(const std::string& path, int page) {
+    std::string stem = path;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0) stem.resize(stem.size() - 4);
+    return stem + "-" + std::to_string(page) + ".png";
 }
 
 std::unique_ptr<PrinterSink> open_sink(const std::time_t started) {
@@ -68,15 +117,52 @@ std::unique_ptr<PrinterSink> open_sink(const std::time_t started) {
     // program; every write's result is checked instead.
     std::signal(SIGPIPE, SIG_IGN);
     const std::string setting = sink_setting();
-    if (!setting.empty() && setting[0] == '|') return start_command_sink(setting.substr(1));
-    // Non-blocking, so that a named pipe nobody reads cannot be opened and a
-    // device that takes nothing is waited for through the printer wait.
-    const int fd = setting.empty()
-                       ? open_job_file(started)
-                       : ::open(setting.c_str(),
-                                O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) return nullptr;
-    return make_file_sink(fd);
+    PrinterFormat format = PrinterFormat::Raw;
+    bool format_given = false;
+    if (!format_setting(format, format_given)) return nullptr;
+    const bool to_lp = setting == "lp" || setting.starts_with("lp:");
+    std::string queue = setting.starts_with("lp:") ? setting.substr(3) : "";
+    bool to_start_directory = false;
+    if (setting.empty() && !(format_given && format == PrinterFormat::Raw)) {
+        // A desktop with a default printer prints there; one without gets a
+        // PDF it can open.
+        queue = cups_default_destination();
+        to_start_directory = queue.empty();
+    }
+    const bool to_cups = to_lp || (setting.empty() && !to_start_directory && !queue.empty());
+    if (!format_given && (to_cups || to_start_directory)) format = PrinterFormat::Pdf;
+
+    if (format == PrinterFormat::Raw) {
+        if (to_cups) return start_command_sink(lp_command(queue, format));
+        if (!setting.empty() && setting[0] == '|') return start_command_sink(setting.substr(1));
+        // Non-blocking, so that a named pipe nobody reads cannot be opened and a
+        // device that takes nothing is waited for through the printer wait.
+        if (setting.empty()) {
+            std::string path;
+            const int fd = open_job_file(temp_directory(), started, ".prn", path);
+            return fd < 0 ? nullptr : make_file_sink(fd);
+        }
+        const int fd =
+            ::open(setting.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd < 0) return nullptr;
+        return make_file_sink(fd);
+    }
+
+    const std::string dir = start_directory();
+    PrinterFileOpener opener = [format, setting, queue, to_cups, to_start_directory, dir,
+                                started](int part) -> std::unique_ptr<PrinterSink> {
+        if (to_cups) return start_command_sink(lp_command(queue, format));
+        if (!setting.empty() && setting[0] == '|') return start_command_sink(setting.substr(1));
+        if (to_start_directory) {
+            std::string path;
+            const int fd = open_job_file(dir, started, format == PrinterFormat::Pdf ? ".pdf" : ".png", path);
+            if (fd < 0) return nullptr;
+            g_job_files.push_back(base_name(path));
+            return make_file_sink(fd);
+        }
+        return open_file_target(part == 0 ? setting : page_path(setting, part));
+    };
+    return make_rendering_sink(format, std::move(opener));
 }
 
 // The bytes of one text line as the channel sends them, broken at the line
@@ -109,6 +195,7 @@ void printer_job_begin() {
     if (g_job.active) printer_job_end();
     reap_printer_commands();
     g_job = PrintJob{};
+    g_job_files.clear();
     g_job.active = true;
     g_job.started = std::time(nullptr);
     if (FrontEnd* front_end = machine_front_end()) front_end->on_print_job_start();
@@ -164,5 +251,10 @@ void printer_set_width(int characters) {
 
 void printer_reset() {
     g_job = PrintJob{};
+    g_job_files.clear();
     g_width_characters = 80;
+}
+
+const std::vector<std::string>& printer_job_files() {
+    return g_job_files;
 }

@@ -5,9 +5,11 @@
 // went, so every printer reports a failure the same way.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/print_outcome.h"
 
@@ -43,3 +45,21 @@ enum class PrinterWriteEnd {
 };
 
 PrinterWriteEnd write_to_printer(int fd, std::string_view bytes, uint64_t& accepted_bytes);
+
+// How a job reaches the printer: as the program's printer bytes, or laid
+// out on pages by the virtual printer as one PDF or as one PNG a page.
+enum class PrinterFormat { Raw, Pdf, Png };
+
+// Opens where one rendered file goes: part is 0 for the job's one PDF and
+// the page number for PNG pages. nullptr when it cannot be opened.
+using PrinterFileOpener = std::function<std::unique_ptr<PrinterSink>(int part)>;
+
+// Collects the job and hands its pages over when the job ends.
+std::unique_ptr<PrinterSink> make_rendering_sink(PrinterFormat format, PrinterFileOpener opener);
+
+// The CUPS default destination, or "" when there is none or no server
+// answers in time.
+std::string cups_default_destination();
+
+// The lp command that prints to queue ("" for the default one).
+std::string lp_command(const std::string& queue, PrinterFormat format);

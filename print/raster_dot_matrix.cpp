@@ -39,8 +39,9 @@ DotMatrixFormat pcPr201Format(bool reduced) {
     return f;
 }
 
-// ESC/P: 24-dot double density; the header carries the column count low
-// byte first.
+// ESC/P: 24-dot triple density; the header carries the column count low
+// byte first. The bands are fed 24/180 inch apart, their own height: at the
+// 1/8 inch of ESC "0" every band would print a dot and a half over the last.
 DotMatrixFormat escPFormat() {
     DotMatrixFormat f;
     f.bandHeight_dots = 24;
@@ -49,7 +50,7 @@ DotMatrixFormat escPFormat() {
     f.bandHeader = ESC + "*" + static_cast<char>(39) + static_cast<char>(HARD_COPY_WIDTH_DOTS & 0xFF) +
                    static_cast<char>(HARD_COPY_WIDTH_DOTS >> 8);
     const int margin = roundHalfEven(41.0 - HARD_COPY_WIDTH_DOTS / 32.0);
-    f.setUp = ESC + "l" + static_cast<char>(margin) + ESC + "0";
+    f.setUp = ESC + "l" + static_cast<char>(margin) + ESC + "3" + static_cast<char>(24);
     f.finish = ESC + "2" + ESC + "l" + static_cast<char>(1);
     return f;
 }

@@ -115,8 +115,9 @@ TEST_F(Printer, ASinkThatCannotBeOpenedFailsTheFirstWrite) {
     EXPECT_EQ(front_end_.events, (std::vector<std::string>{"start", "failed 0"}));
 }
 
-TEST_F(Printer, WithoutASinkEveryJobGoesToANewFileInTheTemporaryDirectory) {
+TEST_F(Printer, WithoutASinkEveryRawJobGoesToANewFileInTheTemporaryDirectory) {
     ScopedEnv sink("VELNA_PRINTER", nullptr);
+    ScopedEnv format("VELNA_PRINTER_FORMAT", "raw");
     ScopedEnv temp("TEMP", temp_.path().c_str());
     printer_job_begin();
     printer_job_end();
@@ -137,6 +138,7 @@ TEST_F(Printer, WithoutASinkEveryJobGoesToANewFileInTheTemporaryDirectory) {
 
 TEST_F(Printer, JobFilesNeverWriteThroughAPlantedLink) {
     ScopedEnv sink("VELNA_PRINTER", nullptr);
+    ScopedEnv format("VELNA_PRINTER_FORMAT", "raw");
     ScopedEnv temp("TEMP", nullptr);
     ScopedEnv tmp("TMP", temp_.path().c_str());
     temp_.write("victim", "precious");

@@ -131,7 +131,7 @@ TEST_F(PrintDocumentTest, TheHeadingIsCentredOnTheLineWidthOfTheSize) {
         // ESC/P halved: 120 columns, (120 - 23) / 2 + 4 = 52.5, to even 52;
         // its size command 0 is empty, so the picture's set-up follows.
         {2 + 4 + 16, "DATA    .QD3", "File Name = DATA.QD3   ", 52, bytes({27, '@', 27, 'g', 28, 'S', 0, 0}),
-         bytes({27, 'l', 22, 27, '0', 27, '*', 39, 112, 2})},
+         bytes({27, 'l', 22, 27, '3', 24, 27, '*', 39, 112, 2})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

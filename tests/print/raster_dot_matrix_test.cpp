@@ -59,7 +59,7 @@ TEST(DotMatrixFormat, HeadersSetUpAndFinishByteForByte) {
 
     const DotMatrixFormat escP = dotMatrixFormat(2 + 4);
     EXPECT_EQ(escP.bandHeader, bytes({27, '*', 39, 112, 2}));
-    EXPECT_EQ(escP.setUp, bytes({27, 'l', 22, 27, '0'}));
+    EXPECT_EQ(escP.setUp, bytes({27, 'l', 22, 27, '3', 24}));
     EXPECT_EQ(escP.finish, bytes({27, '2', 27, 'l', 1}));
     EXPECT_EQ(escP.bandHeight_dots, 24);
 }
@@ -180,7 +180,7 @@ TEST_F(RasterDotMatrixRun, EscBetweenBandsStopsThePictureButSendsTheFinish) {
     RasterDotMatrix(start, rows, 2);
     printer_job_end();
     const std::string band = bytes({27, '*', 39, 112, 2}) + std::string(624 * 3, '\0') + "\r\n";
-    EXPECT_EQ(printed(), bytes({27, 'l', 22, 27, '0'}) + band + band + bytes({27, '2', 27, 'l', 1}));
+    EXPECT_EQ(printed(), bytes({27, 'l', 22, 27, '3', 24}) + band + band + bytes({27, '2', 27, 'l', 1}));
     EXPECT_EQ(app.cancelled, -1);
     EXPECT_TRUE(key_poll().empty());
 }
