@@ -202,7 +202,8 @@ private:
                 return;
             case '*': {
                 const uint8_t mode = next();
-                const int columns = next() | (next() << 8);
+                const int low = next();
+                const int columns = low | (next() << 8);
                 const bool deep = mode >= 32;
                 // Dots an inch across by mode; 24-needle modes are 180 high.
                 int across = 60;
