@@ -4,14 +4,11 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fcntl.h>
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <numbers>
@@ -19,6 +16,7 @@
 
 #include "platform/graphics.h"
 #include "platform/graphics_record.h"
+#include "platform/png_palette.h"
 
 namespace {
 
@@ -122,81 +120,16 @@ bool write_all(PendingFile& file, const unsigned char* data, size_t size) {
 
 // ---- PNG: the dots at an integer scale, as a 16-colour palette image.
 
-struct PngSink {
-    PendingFile* file = nullptr;
-    char message[256] = {};
-    std::jmp_buf jump;
-};
-
-void png_fail(png_structp png, png_const_charp message) {
-    auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
-    std::snprintf(sink->message, sizeof sink->message, "%s", message);
-    std::longjmp(sink->jump, 1);
-}
-
-void png_warn(png_structp, png_const_charp) {}
-
-void png_write_data(png_structp png, png_bytep data, size_t size) {
-    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
-    if (!write_all(*sink->file, data, size)) png_error(png, "write failed");
-}
-
-void png_flush(png_structp) {}
-
-// Only plain data lives here, as longjmp skips destructors.
-bool png_encode(PngSink& sink, const PictureRequest& request, const std::vector<png_byte>& rows,
-                size_t row_bytes) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, png_fail, png_warn);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(sink.jump) != 0) {
-        png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-        return false;
-    }
-    png_set_write_fn(png, &sink, png_write_data, png_flush);
-    const auto width = static_cast<png_uint_32>(GFX_WIDTH_DOTS * request.scale);
-    const auto height = static_cast<png_uint_32>(GFX_HEIGHT_DOTS * request.scale);
-    png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
-    for (int i = 0; i < 16; ++i) {
-        const uint32_t rgb = gfx_grb_to_rgb(request.palette[static_cast<size_t>(i)]);
-        palette[i] = png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
-                               static_cast<png_byte>(rgb)};
-    }
-    png_set_PLTE(png, info, palette, 16);
-    // Palette pictures gain little from filtering; speed matters more here
-    // than the last few per cent of size.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_write_info(png, info);
-    for (png_uint_32 y = 0; y < height; ++y) {
-        png_write_row(
-            png, rows.data() + static_cast<size_t>(y / static_cast<png_uint_32>(request.scale)) * row_bytes);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
 std::string write_png(PendingFile& file, const std::string& target, const PictureRequest& request) {
-    // Each row of the plane once, widened; the scaled rows repeat it.
-    const size_t row_bytes = static_cast<size_t>(GFX_WIDTH_DOTS * request.scale + 1) / 2;
-    std::vector<png_byte> rows(row_bytes * GFX_HEIGHT_DOTS, 0);
-    const uint8_t* dots = gfx_pixels();
-    for (int y = 0; y < GFX_HEIGHT_DOTS; ++y) {
-        png_byte* row = rows.data() + static_cast<size_t>(y) * row_bytes;
-        for (int x = 0; x < GFX_WIDTH_DOTS * request.scale; ++x) {
-            const uint8_t colour = dots[y * GFX_WIDTH_DOTS + x / request.scale] & 15;
-            row[x / 2] = static_cast<png_byte>(row[x / 2] | (x % 2 == 0 ? colour << 4 : colour));
-        }
-    }
-    PngSink sink;
-    sink.file = &file;
-    if (!png_encode(sink, request, rows, row_bytes)) {
-        return "cannot write " + target + (sink.message[0] != '\0' ? ": " + std::string(sink.message) : "");
-    }
-    return "";
+    PalettePicture picture;
+    picture.width_dots = GFX_WIDTH_DOTS;
+    picture.height_dots = GFX_HEIGHT_DOTS;
+    picture.scale = request.scale;
+    for (const int grb : request.palette) picture.palette.push_back(gfx_grb_to_rgb(grb));
+    picture.indices = gfx_pixels();
+    const std::string error = png_write_palette(
+        picture, [&file](const uint8_t* bytes, size_t size) { return write_all(file, bytes, size); });
+    return error.empty() ? "" : "cannot write " + target + ": " + error;
 }
 
 // ---- SVG and PDF: the shapes replayed into cairo.

@@ -1,14 +1,14 @@
 #include "platform/headless/snap.h"
 
-#include <png.h>
-
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include "platform/compose.h"
 #include "platform/encoding.h"
 #include "platform/graphics.h"
+#include "platform/png_palette.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -50,20 +50,20 @@ bool write_file(const std::string& path, const std::string& bytes) {
 bool write_png(const std::string& path) {
     std::vector<uint32_t> pixels(static_cast<size_t>(GFX_WIDTH_DOTS) * GFX_HEIGHT_DOTS);
     compose_picture(pixels.data(), true);
-    std::vector<uint8_t> rgb(pixels.size() * 3);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        rgb[i * 3] = static_cast<uint8_t>(pixels[i] >> 16);
-        rgb[i * 3 + 1] = static_cast<uint8_t>(pixels[i] >> 8);
-        rgb[i * 3 + 2] = static_cast<uint8_t>(pixels[i]);
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = GFX_WIDTH_DOTS;
-    image.height = GFX_HEIGHT_DOTS;
-    image.format = PNG_FORMAT_RGB;
-    const int written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr);
-    png_image_free(&image);
-    return written != 0;
+    PalettePicture picture;
+    picture.width_dots = GFX_WIDTH_DOTS;
+    picture.height_dots = GFX_HEIGHT_DOTS;
+    std::vector<uint8_t> indices;
+    // The plane's 16 colours and the text's 8 always fit a palette.
+    if (!png_index_colours(pixels.data(), pixels.size(), picture.palette, indices)) return false;
+    picture.indices = indices.data();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const std::string error = png_write_palette(picture, [file](const uint8_t* bytes, size_t size) {
+        return std::fwrite(bytes, 1, size, file) == size;
+    });
+    const bool closed = std::fclose(file) == 0;
+    return error.empty() && closed;
 }
 }  // namespace
 

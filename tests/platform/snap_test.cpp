@@ -76,6 +76,8 @@ TEST_F(SnapTest, WritesAllThreeFilesAndAPictureOfTheScreen) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 640);
     EXPECT_EQ(picture->height, 400);
+    // The colour type in the header: 3 is a palette image.
+    EXPECT_EQ(read_text_file(dir.file("s.png")).at(25), '\x03');
     const auto pixel = [&](int x, int y) { return picture->at(x, y); };
     EXPECT_EQ(pixel(320, 399), 0xAA5533u);  // green 5, red A, blue 3
     EXPECT_EQ(pixel(0, 0), 0x00FF00u);      // the reverse-video cell

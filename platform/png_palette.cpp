@@ -1,0 +1,127 @@
+#include "platform/png_palette.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+namespace {
+
+struct Encoder {
+    const PngByteSink* sink = nullptr;
+    char message[256] = {};
+    std::jmp_buf jump;
+};
+
+void encoder_fail(png_structp png, png_const_charp message) {
+    auto* encoder = static_cast<Encoder*>(png_get_error_ptr(png));
+    std::snprintf(encoder->message, sizeof encoder->message, "%s", message);
+    std::longjmp(encoder->jump, 1);
+}
+
+void encoder_warn(png_structp, png_const_charp) {}
+
+void encoder_write(png_structp png, png_bytep data, size_t size) {
+    auto* encoder = static_cast<Encoder*>(png_get_io_ptr(png));
+    if (!(*encoder->sink)(data, size)) png_error(png, "write failed");
+}
+
+void encoder_flush(png_structp) {}
+
+// The fewest bits a dot that still tell every colour apart.
+int bit_depth_for(size_t colours) {
+    if (colours <= 2) return 1;
+    if (colours <= 4) return 2;
+    if (colours <= 16) return 4;
+    return 8;
+}
+
+// Only plain data lives here, as longjmp skips destructors; the widened
+// row is the caller's.
+bool encode(Encoder& encoder, const PalettePicture& picture, png_byte* wide_row) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoder, encoder_fail, encoder_warn);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(encoder.jump) != 0) {
+        png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &encoder, encoder_write, encoder_flush);
+    const int scale = picture.scale;
+    const auto width = static_cast<png_uint_32>(picture.width_dots * scale);
+    const auto height = static_cast<png_uint_32>(picture.height_dots * scale);
+    png_set_IHDR(png, info, width, height, bit_depth_for(picture.palette.size()), PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[PNG_PALETTE_MAX_COLOURS];
+    for (size_t i = 0; i < picture.palette.size(); ++i) {
+        const uint32_t rgb = picture.palette[i];
+        colours[i] = png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
+                               static_cast<png_byte>(rgb)};
+    }
+    png_set_PLTE(png, info, colours, static_cast<int>(picture.palette.size()));
+    // Filters buy a palette picture of flat areas almost nothing, and the
+    // fastest deflate level loses only a few per cent of size.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    // Indices go in a byte a dot; libpng packs them to the bit depth.
+    png_set_packing(png);
+    for (int y = 0; y < picture.height_dots; ++y) {
+        const png_byte* source = picture.indices + static_cast<size_t>(y) * picture.width_dots;
+        const png_byte* row = source;
+        if (scale > 1) {
+            for (int x = 0; x < picture.width_dots; ++x) {
+                for (int k = 0; k < scale; ++k) wide_row[x * scale + k] = source[x];
+            }
+            row = wide_row;
+        }
+        for (int k = 0; k < scale; ++k) png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::string png_write_palette(const PalettePicture& picture, const PngByteSink& sink) {
+    if (picture.width_dots <= 0 || picture.height_dots <= 0 || picture.scale < 1 ||
+        picture.indices == nullptr)
+        return "empty picture";
+    if (picture.palette.empty() || picture.palette.size() > PNG_PALETTE_MAX_COLOURS) return "bad palette";
+    std::vector<png_byte> wide_row(static_cast<size_t>(picture.width_dots) *
+                                   static_cast<size_t>(picture.scale));
+    Encoder encoder;
+    encoder.sink = &sink;
+    if (!encode(encoder, picture, wide_row.data()))
+        return encoder.message[0] != '\0' ? std::string(encoder.message) : "out of memory";
+    return "";
+}
+
+bool png_index_colours(const uint32_t* pixels, size_t count, std::vector<uint32_t>& palette,
+                       std::vector<uint8_t>& indices) {
+    palette.clear();
+    indices.assign(count, 0);
+    // Neighbouring dots mostly share a colour, so the last one is tried
+    // first and the short palette searched only on a change.
+    uint32_t last_colour = 0;
+    uint8_t last_index = 0;
+    bool any = false;
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t colour = pixels[i];
+        if (!any || colour != last_colour) {
+            size_t found = 0;
+            while (found < palette.size() && palette[found] != colour) ++found;
+            if (found == palette.size()) {
+                if (palette.size() == PNG_PALETTE_MAX_COLOURS) return false;
+                palette.push_back(colour);
+            }
+            last_colour = colour;
+            last_index = static_cast<uint8_t>(found);
+            any = true;
+        }
+        indices[i] = last_index;
+    }
+    if (palette.empty()) palette.push_back(0);
+    return true;
+}
