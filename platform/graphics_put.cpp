@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
@@ -52,6 +55,63 @@ uint8_t combine(uint8_t under, int colour, PutMode mode) {
     return static_cast<uint8_t>(colour);
 }
 
+// The dots of one byte of each plane, spread out so that byte k of the
+// result holds dot k's bit of that plane in bit 0.
+constexpr std::array<uint64_t, 256> make_spread() {
+    std::array<uint64_t, 256> spread{};
+    for (int byte = 0; byte < 256; ++byte) {
+        for (int k = 0; k < 8; ++k) {
+            if ((byte >> (7 - k)) & 1) spread[static_cast<size_t>(byte)] |= uint64_t{1} << (8 * k);
+        }
+    }
+    return spread;
+}
+constexpr std::array<uint64_t, 256> SPREAD = make_spread();
+
+// One row of the image onto a row of the plane, a byte of each colour plane
+// at a time. The
+// set dots go to the record as runs of one colour, as dot after dot would
+// have joined them.
+template <PutMode mode>
+void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int64_t first_col,
+             int64_t last_col, int64_t left_x, int64_t y) {
+    int64_t run_left = 0;
+    int64_t run_right = -2;
+    uint8_t run_colour = 0;
+    for (int64_t byte_start = first_col - first_col % 8; byte_start <= last_col; byte_start += 8) {
+        const auto byte = static_cast<size_t>(byte_start / 8);
+        // The dots of this byte inside the columns to draw, bit 7 leftmost.
+        const int from = static_cast<int>(std::max<int64_t>(first_col - byte_start, 0));
+        const int to = static_cast<int>(std::min<int64_t>(last_col - byte_start, 7));
+        const auto columns = static_cast<uint8_t>((0xFFu >> from) & (0xFFu << (7 - to)));
+        // Dots of colour 0 leave the plane as it is (a replacing put has
+        // cleared them already), so only the set ones are visited.
+        auto set = static_cast<uint8_t>((planes[byte] | planes[plane_bytes + byte] |
+                                         planes[2 * plane_bytes + byte] | planes[3 * plane_bytes + byte]) &
+                                        columns);
+        if (set == 0) continue;
+        const uint64_t colours = SPREAD[planes[byte]] | SPREAD[planes[plane_bytes + byte]] << 1 |
+                                 SPREAD[planes[2 * plane_bytes + byte]] << 2 |
+                                 SPREAD[planes[3 * plane_bytes + byte]] << 3;
+        while (set != 0) {
+            const int k = std::countl_zero(set);
+            set = static_cast<uint8_t>(set & ~(0x80u >> k));
+            const auto colour = static_cast<uint8_t>(colours >> (8 * k) & 15);
+            const int64_t dot_x = left_x + byte_start + k;
+            uint8_t& dot = plane_row[dot_x];
+            dot = combine(dot, colour, mode);
+            if (dot == run_colour && dot_x == run_right + 1) {
+                run_right = dot_x;
+                continue;
+            }
+            record_run(y, run_left, run_right, run_colour);
+            run_left = run_right = dot_x;
+            run_colour = dot;
+        }
+    }
+    record_run(y, run_left, run_right, run_colour);
+}
+
 }  // namespace
 
 GfxImage gfx_image_make(int width_dots, int height_dots) {
@@ -86,20 +146,32 @@ void gfx_put(int x, int y, const GfxImage& image, PutMode mode) {
     const int64_t last_col = std::min<int64_t>(image.width_dots - 1, clip.right - at.x);
     const int64_t first_row = std::max<int64_t>(0, clip.top - at.y);
     const int64_t last_row = std::min<int64_t>(rows - 1, clip.bottom - at.y);
+    if (first_row > last_row || first_col > last_col) return;
     uint8_t* page = shown_page();
     // A replacing put is its box cleared and its set dots on top; the other
     // modes change only the set dots.
-    if (mode == PutMode::Replace && first_row <= last_row && first_col <= last_col) {
+    if (mode == PutMode::Replace) {
         record_fill(at.x + first_col, at.y + first_row, at.x + last_col, at.y + last_row, 0);
     }
+    const size_t plane_bytes = plane_row_bytes(image.width_dots);
     for (int64_t r = first_row; r <= last_row; ++r) {
-        const int64_t row_start = (at.y + r) * GFX_WIDTH_DOTS + at.x;
-        for (int64_t c = first_col; c <= last_col; ++c) {
-            uint8_t& dot = page[row_start + c];
-            const int colour = colour_at(image, static_cast<int>(c), static_cast<int>(r));
-            dot = combine(dot, colour, mode);
-            if (colour != 0) record_dot(at.x + c, at.y + r, dot);
+        uint8_t* plane_row = page + (at.y + r) * GFX_WIDTH_DOTS;
+        const uint8_t* planes = image.rows.data() + static_cast<size_t>(r) * IMAGE_PLANES * plane_bytes;
+        if (mode == PutMode::Replace) {
+            std::fill(plane_row + at.x + first_col, plane_row + at.x + last_col + 1, uint8_t{0});
+        }
+        switch (mode) {
+            case PutMode::Replace:
+                put_row<PutMode::Replace>(plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                                          at.y + r);
+                break;
+            case PutMode::Or:
+                put_row<PutMode::Or>(plane_row, planes, plane_bytes, first_col, last_col, at.x, at.y + r);
+                break;
+            case PutMode::Xor:
+                put_row<PutMode::Xor>(plane_row, planes, plane_bytes, first_col, last_col, at.x, at.y + r);
+                break;
         }
     }
-    if (first_row <= last_row && first_col <= last_col) mark_changed();
+    mark_changed();
 }

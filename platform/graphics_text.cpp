@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
@@ -13,20 +15,43 @@ int gfx_put_char(int x, int y, uint16_t sjis_code, int colour) {
     const uint8_t ink = colour_index(colour);
     const int bytes_per_row = glyph.width_dots / 8;
     const Rect& clip = state().clip;
+    // The glyph's columns inside the clipping rectangle, as a mask over a
+    // row of its bits with the leftmost dot highest.
+    const int64_t first_col = std::max<int64_t>(0, clip.left - at.x);
+    const int64_t last_col = std::min<int64_t>(glyph.width_dots - 1, clip.right - at.x);
+    if (first_col > last_col) return glyph.width_dots;
+    const int top_bit = glyph.width_dots - 1;
+    const uint32_t visible = ((2u << (last_col - first_col)) - 1) << (top_bit - last_col);
     uint8_t* page = shown_page();
     bool drawn = false;
     for (int row = 0; row < FONT_HEIGHT_DOTS; ++row) {
         const int64_t dot_y = at.y + row;
         if (dot_y < clip.top || dot_y > clip.bottom) continue;
-        for (int col = 0; col < glyph.width_dots; ++col) {
-            const uint8_t bits = glyph.rows[row * bytes_per_row + col / 8];
-            const int64_t dot_x = at.x + col;
-            if ((bits & (0x80u >> (col % 8))) == 0 || dot_x < clip.left || dot_x > clip.right) continue;
-            uint8_t& dot = page[dot_y * GFX_WIDTH_DOTS + dot_x];
+        uint32_t bits = 0;
+        for (int b = 0; b < bytes_per_row; ++b) bits = bits << 8 | glyph.rows[row * bytes_per_row + b];
+        bits &= visible;
+        if (bits == 0) continue;
+        drawn = true;
+        const int64_t line_start = dot_y * GFX_WIDTH_DOTS + at.x;
+        // Dots that end up in one colour side by side are one run of the
+        // record, as dot after dot would have joined them.
+        int64_t run_left = 0;
+        int64_t run_right = -2;
+        uint8_t run_colour = 0;
+        for (int64_t col = first_col; col <= last_col; ++col) {
+            if (((bits >> (top_bit - col)) & 1u) == 0) continue;
+            uint8_t& dot = page[line_start + col];
             dot |= ink;
-            record_dot(dot_x, dot_y, dot);
-            drawn = true;
+            const int64_t dot_x = at.x + col;
+            if (dot == run_colour && dot_x == run_right + 1) {
+                run_right = dot_x;
+                continue;
+            }
+            record_run(dot_y, run_left, run_right, run_colour);
+            run_left = run_right = dot_x;
+            run_colour = dot;
         }
+        record_run(dot_y, run_left, run_right, run_colour);
     }
     if (drawn) mark_changed();
     return glyph.width_dots;
