@@ -36,9 +36,38 @@ int bit_depth_for(size_t colours) {
     return 8;
 }
 
-// Only plain data lives here, as longjmp skips destructors; the widened
-// row is the caller's.
-bool encode(Encoder& encoder, const PalettePicture& picture, png_byte* wide_row) {
+// Dots of a byte each packed to depth bits (1, 2 or 4), leftmost highest,
+// as PNG rows hold them. The loops of one depth each let the compiler do
+// many dots at once, where libpng's own packing takes them one by one.
+void pack_row(const png_byte* dots, size_t count, int depth, png_byte* packed) {
+    const size_t per_byte = static_cast<size_t>(8 / depth);
+    const size_t whole = count / per_byte;
+    if (depth == 4) {
+        for (size_t i = 0; i < whole; ++i)
+            packed[i] = static_cast<png_byte>(dots[2 * i] << 4 | dots[2 * i + 1]);
+    } else if (depth == 2) {
+        for (size_t i = 0; i < whole; ++i) {
+            const png_byte* d = dots + 4 * i;
+            packed[i] = static_cast<png_byte>(d[0] << 6 | d[1] << 4 | d[2] << 2 | d[3]);
+        }
+    } else {
+        for (size_t i = 0; i < whole; ++i) {
+            const png_byte* d = dots + 8 * i;
+            packed[i] = static_cast<png_byte>(d[0] << 7 | d[1] << 6 | d[2] << 5 | d[3] << 4 | d[4] << 3 |
+                                              d[5] << 2 | d[6] << 1 | d[7]);
+        }
+    }
+    if (count % per_byte == 0) return;
+    int last = 0;
+    for (size_t k = 0; k < count % per_byte; ++k) {
+        last |= dots[whole * per_byte + k] << (8 - depth * static_cast<int>(k + 1));
+    }
+    packed[whole] = static_cast<png_byte>(last);
+}
+
+// Only plain data lives here, as longjmp skips destructors; the rows are
+// the caller's.
+bool encode(Encoder& encoder, const PalettePicture& picture, png_byte* wide_row, png_byte* packed_row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoder, encoder_fail, encoder_warn);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -50,8 +79,9 @@ bool encode(Encoder& encoder, const PalettePicture& picture, png_byte* wide_row)
     const int scale = picture.scale;
     const auto width = static_cast<png_uint_32>(picture.width_dots * scale);
     const auto height = static_cast<png_uint_32>(picture.height_dots * scale);
-    png_set_IHDR(png, info, width, height, bit_depth_for(picture.palette.size()), PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const int depth = bit_depth_for(picture.palette.size());
+    png_set_IHDR(png, info, width, height, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[PNG_PALETTE_MAX_COLOURS];
     for (size_t i = 0; i < picture.palette.size(); ++i) {
         const uint32_t rgb = picture.palette[i];
@@ -64,8 +94,6 @@ bool encode(Encoder& encoder, const PalettePicture& picture, png_byte* wide_row)
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
-    // Indices go in a byte a dot; libpng packs them to the bit depth.
-    png_set_packing(png);
     for (int y = 0; y < picture.height_dots; ++y) {
         const png_byte* source = picture.indices + static_cast<size_t>(y) * picture.width_dots;
         const png_byte* row = source;
@@ -74,6 +102,10 @@ bool encode(Encoder& encoder, const PalettePicture& picture, png_byte* wide_row)
                 for (int k = 0; k < scale; ++k) wide_row[x * scale + k] = source[x];
             }
             row = wide_row;
+        }
+        if (depth < 8) {
+            pack_row(row, width, depth, packed_row);
+            row = packed_row;
         }
         for (int k = 0; k < scale; ++k) png_write_row(png, row);
     }
@@ -91,9 +123,10 @@ std::string png_write_palette(const PalettePicture& picture, const PngByteSink& 
     if (picture.palette.empty() || picture.palette.size() > PNG_PALETTE_MAX_COLOURS) return "bad palette";
     std::vector<png_byte> wide_row(static_cast<size_t>(picture.width_dots) *
                                    static_cast<size_t>(picture.scale));
+    std::vector<png_byte> packed_row(wide_row.size());
     Encoder encoder;
     encoder.sink = &sink;
-    if (!encode(encoder, picture, wide_row.data()))
+    if (!encode(encoder, picture, wide_row.data(), packed_row.data()))
         return encoder.message[0] != '\0' ? std::string(encoder.message) : "out of memory";
     return "";
 }
