@@ -6,7 +6,7 @@
 #include "analysis/data_sheet_session.h"
 #include "analysis/data_sheet_view.h"
 #include "console/edit_field.h"
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/fixed_text.h"

@@ -7,10 +7,8 @@
 #include "analysis/item_settings_dialog.h"
 #include "analysis/sheet_clipboard.h"
 #include "console/ask_key.h"
-#include "console/edit_file_name.h"
+#include "console/edit_field.h"
 #include "console/message_line.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"
@@ -25,7 +23,7 @@ namespace {
 SheetStep startNew(const SheetCommand& command) {
     clock_disable();
     std::string answer = "Y";
-    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, app.colour(ColourRole::Message));
+    if (app.unsavedChanges != 0) answer = AskKey(ASK_NEW_UNSAVED, app.colour(ColourRole::Message));
     if (isAnswer(answer, 'Y')) {
         app.nextMode = command.mode;
         app.currentMode = 0;
@@ -73,8 +71,7 @@ void itemSettings(SheetSession& s) {
 
 void sort(SheetSession& s, SortMainKey mainKey) {
     clock_disable();
-    std::string message = "整  列  中";
-    ShowBusy(message, app.colour(ColourRole::Message));
+    ShowBusy("整  列  中", app.colour(ColourRole::Message));
     sortSheetRows(s.copy.values, doc.rowCount, doc.seriesCount, doc.columnOrder, mainKey);
     rebuildSheetTexts(s.copy, doc.rowCount);
     s.cursor = SheetCursor{};
@@ -110,8 +107,7 @@ void paste(SheetSession& s) {
     }
     const PastePlan plan = planPaste(table, s.copy, doc, s.cursor.row, s.cursor.col);
     if (plan.overwritten > 0) {
-        std::string answer = "N";
-        AskKey(PASTE_OVERWRITE_QUESTION, answer, app.colour(ColourRole::Message));
+        const std::string answer = AskKey(PASTE_OVERWRITE_QUESTION, app.colour(ColourRole::Message));
         if (!isAnswer(answer, 'Y')) {
             ShowEditKeyBar();
             return;

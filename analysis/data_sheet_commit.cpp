@@ -3,7 +3,7 @@
 #include "analysis/data_sheet_cells.h"
 #include "analysis/data_sheet_session.h"
 #include "analysis/data_sheet_view.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"

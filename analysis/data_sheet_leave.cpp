@@ -1,6 +1,6 @@
 #include "analysis/data_sheet_session.h"
 #include "analysis/run_calculation.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"

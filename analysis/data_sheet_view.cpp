@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/data_sheet_cells.h"
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "platform/graphics.h"

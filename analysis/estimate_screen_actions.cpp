@@ -7,9 +7,8 @@
 #include "analysis/estimate_screen_view.h"
 #include "analysis/evaluate_fit.h"
 #include "console/ask_key.h"
-#include "console/edit_file_name.h"
+#include "console/edit_field.h"
 #include "console/message_line.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
@@ -29,7 +28,7 @@ constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38
 
 EstimateStep startNew(const EstimateCommand& command) {
     std::string answer = "Y";
-    if (app.unsavedChanges != 0) AskKey(ASK_NEW_UNSAVED, answer, app.colour(ColourRole::Message));
+    if (app.unsavedChanges != 0) answer = AskKey(ASK_NEW_UNSAVED, app.colour(ColourRole::Message));
     if (isAnswer(answer, 'Y')) {
         app.nextMode = command.mode;
         return EstimateStep::Leave;

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "analysis/estimate_screen_formula_choice.h"
+#include "console/dialog_frame.h"
 #include "console/message_line.h"
-#include "console/open_dialog_box.h"
-#include "console/restore_region.h"
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "analysis/formula_text.h"
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"

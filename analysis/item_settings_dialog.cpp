@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "analysis/item_settings_dialog_state.h"
+#include "console/dialog_frame.h"
 #include "console/edit_field.h"
 #include "console/message_line.h"
-#include "console/open_dialog_box.h"
-#include "console/restore_region.h"
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/results_labels.h"
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/fixed_text.h"

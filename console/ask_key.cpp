@@ -37,12 +37,13 @@ int lastCharColumn(std::string_view prompt) {
 
 }  // namespace
 
-void AskKey(std::string_view prompt, std::string& answer, int16_t colour) {
+std::string AskKey(std::string_view prompt, int16_t colour) {
     console_print_at(MESSAGE_LINE_ROW, 1, colour + COLOUR_REVERSE, centredMessageLine(prompt));
     console_locate(MESSAGE_LINE_ROW, lastCharColumn(prompt), 1, 0, 15);
     beep();
-    answer = sjisUpperCase(key_wait());
+    const std::string answer = sjisUpperCase(key_wait());
     clearMessageLine();
+    return answer;
 }
 
 bool isAnswer(std::string_view answer, char letter) {

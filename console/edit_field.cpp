@@ -1,12 +1,16 @@
 #include "console/edit_field.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "console/edit_field_keys.h"
-#include "console/fep_control.h"
-#include "console/fit_text.h"
+#include "console/message_line.h"
 #include "console/sjis_text.h"
+#include "document/model/app_state.h"
 #include "document/model/fixed_text.h"
+#include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/text_screen.h"
 
 namespace {
@@ -179,4 +183,53 @@ std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_
     }
     leaveField(field, colour);
     return trimRight(field.text);
+}
+
+namespace {
+constexpr int BASE_NAME_BYTES = 8;
+}
+
+void EditFileName(int column, int row, int16_t colour, Key& exitKey) {
+    std::string name = app.fileName.str().substr(0, BASE_NAME_BYTES);
+    int16_t insertMode = OVERWRITE_MODE;
+    while (true) {
+        console_locate(row, column);
+        name = EditField(name, BASE_NAME_BYTES, exitKey, 0, insertMode, colour,
+                         app.colour(ColourRole::TitleLine));
+        if (name.empty()) {
+            beep();
+            beep();
+        } else if (hasForbiddenFileNameChar(name)) {
+            ShowError(fileNameErrorText(), app.colour(ColourRole::Message));
+        } else {
+            break;
+        }
+    }
+    app.fileName = FitText(sjisUpperCase(name), BASE_NAME_BYTES) + ".QD3";
+    console_print_at(row, column, colour, app.fileName.view());
+}
+
+namespace {
+
+// The front-end drivers the program knows, in the order they are looked for:
+// ATOK, then MS-KANJI.
+constexpr std::array<const char*, 2> FEP_DEVICES = {"ATOKF%%%", "MS$KANJI"};
+
+const char* findFepDevice() {
+    for (const char* device : FEP_DEVICES) {
+        if (dos_device_exists(device)) return device;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void FepControl(std::string_view command) {
+    const std::string upper = sjisUpperCase(command);
+    if (upper != "ON" && upper != "OFF") return;
+    // This machine has no software interrupts or far calls through which a
+    // driver could be reached, so the platform's switch acts whichever driver
+    // answers the probe, and also for its own input method when none does.
+    findFepDevice();
+    fep_switch(upper == "ON");
 }

@@ -22,3 +22,14 @@ std::string EditField(std::string_view text, int16_t width, Key& exitKey, int16_
 
 // The colour a field is shown in while it is edited: reverse video toggled.
 int editColour(int colour);
+
+// Lets the user edit the eight-byte base name of the document's file name at
+// (row, column) until it is neither empty nor holds a forbidden character;
+// then the name becomes fileName, upper-cased with the extension ".QD3", and
+// is shown in colour. exitKey receives the key that ended the last edit;
+// every key that ends an edit, ESC too, accepts the name.
+void EditFileName(int column, int row, int16_t colour, Key& exitKey);
+
+// Switches the Kanji input front end: "ON" or "OFF" in either case; any
+// other command does nothing.
+void FepControl(std::string_view command);

@@ -1,5 +1,7 @@
 #include "console/edit_field_keys.h"
 
+#include "console/sjis_text.h"
+
 namespace {
 
 constexpr char BS = 8;
@@ -40,4 +42,18 @@ FieldKey classifyFieldKey(const Key& key) {
     if (key.size() == 1 && key[0] == BS) return FieldKey::BackSpace;
     if (static_cast<unsigned char>(key[0]) >= ' ') return FieldKey::Character;
     return FieldKey::Ignored;
+}
+
+std::string fileNameErrorText() {
+    return "ﾌｧｲﾙ名には[ " + std::string(FILE_NAME_FORBIDDEN) + "  ]は使用できません　.......";
+}
+
+bool hasForbiddenFileNameChar(std::string_view name) {
+    size_t pos = 0;
+    while (pos < name.size()) {
+        const int bytes = sjisCharBytes(name, pos);
+        if (bytes == 1 && FILE_NAME_FORBIDDEN.find(name[pos]) != std::string_view::npos) return true;
+        pos += static_cast<size_t>(bytes);
+    }
+    return false;
 }

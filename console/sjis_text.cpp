@@ -28,3 +28,21 @@ std::string sjisUpperCase(std::string_view text) {
     }
     return out;
 }
+
+std::string FitText(std::string_view text, int width) {
+    if (width <= 0) return {};
+    const size_t width_bytes = static_cast<size_t>(width);
+    std::string fitted(text.substr(0, width_bytes));
+    fitted.resize(width_bytes, ' ');
+    // A lead byte that starts the last column lost its trail byte to the cut.
+    const size_t last = width_bytes - 1;
+    if (sjisCharStart(fitted, last) == last && sjis_is_lead(static_cast<uint8_t>(fitted[last]))) {
+        fitted[last] = ' ';
+    }
+    return fitted;
+}
+
+std::string codeBytes(int code) {
+    if (code > 255) return {static_cast<char>((code >> 8) & 0xFF), static_cast<char>(code & 0xFF)};
+    return std::string(1, static_cast<char>(code & 0xFF));
+}

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "console/show_busy.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/load_conversion.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
@@ -120,8 +119,7 @@ bool readDataFile(const std::string& path) {
         finishLoad(std::move(converted));
         return true;
     }
-    std::string busy = "読 込 中";
-    ShowBusy(busy, app.colour(ColourRole::Message));
+    ShowBusy("読 込 中", app.colour(ColourRole::Message));
     std::string bytes;
     if (const DosError readError = file_read_text(path, bytes); readError != DosError::None) {
         return fail(readError);

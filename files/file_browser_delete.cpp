@@ -1,7 +1,7 @@
 #include <string>
 
 #include "console/ask_key.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "files/file_browser_actions.h"
@@ -23,8 +23,7 @@ std::string deleteErrorMessage(DosError error) {
 }  // namespace
 
 void deleteHighlightedFile(BrowserSession& session) {
-    std::string answer;
-    AskKey(DELETE_QUESTION, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(DELETE_QUESTION, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     const int index = highlightedItem(session).index;
     buildCurrentPath();

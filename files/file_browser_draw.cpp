@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "console/edit_field.h"
-#include "console/fit_text.h"
 #include "console/message_line.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_layout.h"
 #include "files/file_browser_list.h"

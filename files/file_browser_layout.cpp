@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 
 namespace {
 

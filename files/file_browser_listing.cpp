@@ -4,8 +4,6 @@
 
 #include "console/ask_key.h"
 #include "console/message_line.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "files/file_browser_draw.h"
@@ -26,8 +24,7 @@ DosError enterDirectory(const std::string& dir) {
         if (error != DosError::DiskNotReady) return error;
         beep();
         beep();
-        std::string answer;
-        AskKey(NOT_READY_QUESTION, answer, app.colour(ColourRole::Message));
+        const std::string answer = AskKey(NOT_READY_QUESTION, app.colour(ColourRole::Message));
         if (isAnswer(answer, 'Q')) return error;
     }
 }
@@ -79,8 +76,7 @@ bool listDirectory(std::string_view filter, const std::string& previousPath, Lis
         drawFileList(view);
         return false;
     }
-    std::string busy = "読 込 中";
-    ShowBusy(busy, app.colour(ColourRole::Busy));
+    ShowBusy("読 込 中", app.colour(ColourRole::Busy));
     fileListing = buildListing(entries, filter, app.dataDir.trimmed() == "\\");
     fileListing.freeBytes = freeSpace();
     clearMessageLine(0);

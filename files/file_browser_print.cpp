@@ -1,9 +1,7 @@
 #include <string>
 
-#include "console/fit_text.h"
 #include "console/message_line.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_actions.h"
 #include "files/file_browser_draw.h"
@@ -39,8 +37,7 @@ DosError printLines() {
 
 void printFileList() {
     loadTitles();
-    std::string busy = "印  刷  中";
-    ShowBusy(busy, app.colour(ColourRole::Busy));
+    ShowBusy("印  刷  中", app.colour(ColourRole::Busy));
     printer_job_begin();
     printer_set_width(LINE_WIDTH);
     printLines();

@@ -1,7 +1,7 @@
 #include "files/file_browser_rename.h"
 
 #include "console/edit_field.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"

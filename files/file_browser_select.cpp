@@ -54,8 +54,7 @@ void loadFile(BrowserSession& session, const FileListEntry& entry) {
 // or once the save screen has written it.
 bool mayReplaceDocument(BrowserSession& session) {
     if (app.unsavedChanges == 0) return true;
-    std::string answer;
-    AskKey(UNSAVED_QUESTION, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(UNSAVED_QUESTION, app.colour(ColourRole::Message));
     if (isAnswer(answer, 'Y')) return true;
     return isAnswer(answer, 'S') && saveBeforeLoad(session);
 }
@@ -85,8 +84,7 @@ void selectItem(BrowserSession& session) {
 }
 
 void askQuitBrowser(BrowserSession& session) {
-    std::string answer;
-    AskKey(QUIT_QUESTION, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(QUIT_QUESTION, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     app.fileName = session.startFileName;
     app.cancelled = -1;

@@ -1,6 +1,5 @@
-#include "console/fit_text.h"
 #include "console/message_line.h"
-#include "console/show_busy.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "files/file_browser_draw.h"
@@ -35,8 +34,7 @@ void readTitle(FileListEntry& entry) {
 
 void loadTitles() {
     if (fileListing.titlesLoaded) return;
-    std::string busy = "読 込 中";
-    ShowBusy(busy, app.colour(ColourRole::Busy));
+    ShowBusy("読 込 中", app.colour(ColourRole::Busy));
     buildCurrentPath();
     for (FileListEntry& entry : fileListing.fileEntries) {
         if (isDataFileName(entry.name)) {

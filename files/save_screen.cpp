@@ -5,7 +5,7 @@
 
 #include "console/ask_key.h"
 #include "console/edit_field.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "files/file_browser_draw.h"
@@ -37,8 +37,7 @@ void start(SaveSession& session) {
 }
 
 void askQuit(SaveSession& session) {
-    std::string answer;
-    AskKey(QUIT_QUESTION, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(QUIT_QUESTION, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     app.cancelled = -1;
     session.finished = true;

@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "console/ask_key.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "files/file_browser_list.h"
@@ -31,8 +30,7 @@ DosError nameTaken(const std::string& path, bool& taken) {
 }
 
 bool overwriteAgreed() {
-    std::string answer;
-    AskKey(ASK_OVERWRITE, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(ASK_OVERWRITE, app.colour(ColourRole::Message));
     return isAnswer(answer, 'Y');
 }
 
@@ -57,8 +55,7 @@ bool attemptSave() {
     const std::string name = diskName(app.fileName.view());
     if (!checkBeforeWriting(name)) return false;
     if (!errorRaised()) {
-        std::string busy = "保 存 中";
-        ShowBusy(busy, app.colour(ColourRole::Message));
+        ShowBusy("保 存 中", app.colour(ColourRole::Message));
         trapError(saveDocumentFile(app.currentPath, name));
     }
     if (errorRaised()) {

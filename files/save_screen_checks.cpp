@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "console/file_name_rules.h"
-#include "console/fit_text.h"
+#include "console/edit_field_keys.h"
 #include "console/sjis_text.h"
 #include "document/model/mode_codes.h"
 #include "platform/dos_error.h"

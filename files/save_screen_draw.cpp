@@ -1,8 +1,8 @@
 #include <array>
 #include <string_view>
 
-#include "console/fit_text.h"
 #include "console/message_line.h"
+#include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_draw.h"
 #include "files/file_browser_layout.h"

@@ -4,7 +4,7 @@
 
 #include "console/ask_key.h"
 #include "console/edit_field.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "files/file_browser_draw.h"
@@ -33,8 +33,7 @@ std::string typedPath() {
 
 // A directory the user names for saving may be one still to be made.
 void offerNewDirectory(const PathParts& parts, const std::string& previousPath, ListView& view) {
-    std::string answer;
-    AskKey(MAKE_DIRECTORY_QUESTION, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(MAKE_DIRECTORY_QUESTION, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     clearError();
     trapError(dir_make(directoryToEnter(parts.drive + parts.dir)));

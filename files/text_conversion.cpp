@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "console/message_line.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
 #include "document/load_conversion.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
@@ -90,8 +88,7 @@ bool carryOut(const TextConversionRun& run, const TextAnalysis& analysis, const 
     ConversionFile out;
     std::string outPath;
     if (!openOutput(run, choices, out, outPath)) return false;
-    std::string busy = "変 換 中";
-    ShowBusy(busy, app.colour(ColourRole::Message));
+    ShowBusy("変 換 中", app.colour(ColourRole::Message));
     const ConvertedTable table = convertedTable(analysis, chosenFields(choices), seriesCount, doc.maxRows);
     DosError e = table.error;
     if (e == DosError::None) {

@@ -4,9 +4,6 @@
 
 #include "console/dialog_frame.h"
 #include "console/edit_field.h"
-#include "console/fit_text.h"
-#include "console/open_dialog_box.h"
-#include "console/restore_region.h"
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "platform/clock.h"

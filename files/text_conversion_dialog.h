@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/saved_region.h"
+#include "console/dialog_frame.h"
 #include "files/text_conversion_choice.h"
 
 // The dialog's eleven lines, frames included; line k is at row 10 + k.

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "console/edit_file_name.h"
+#include "console/dialog_frame.h"
+#include "console/edit_field.h"
 #include "console/message_line.h"
-#include "console/open_dialog_box.h"
-#include "console/restore_region.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "graph/figure_format_dialog.h"

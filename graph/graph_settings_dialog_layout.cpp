@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/dialog_frame.h"
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 #include "document/model/number_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/show_busy.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "graph/graph_text.h"
@@ -23,8 +23,7 @@ void startDrawing() {
     // rectangle left from an earlier drawing would hide.
     gfx_view_reset();
     console_clear(ClearKind::TextAndGraphics);
-    std::string busy = "作  図  中";
-    ShowBusy(busy, app.colour(ColourRole::Busy));
+    ShowBusy("作  図  中", app.colour(ColourRole::Busy));
 }
 
 void drawAxes(const Document& d, const PlotLayout& layout) {

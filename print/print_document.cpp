@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "console/show_busy.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
@@ -62,8 +61,7 @@ void PrintDocument(PrintSettings& printSettings) {
         ShowPrintOutcome(outcome, app.colour(ColourRole::Message));
         return;
     }
-    std::string busy = "印刷中([ESC]で中止)";
-    ShowBusy(busy, app.colour(ColourRole::Busy));
+    ShowBusy("印刷中([ESC]で中止)", app.colour(ColourRole::Busy));
     printCurrentScreen(printSettings, commands);
     printRaw(commands.end);
     // The busy message stays on line 25 while the printer finishes.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/scroll_graphics.h"
+#include "console/dialog_frame.h"
 #include "document/model/app_state.h"
 #include "document/model/print_settings.h"
 #include "graph/graph_text.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "console/dialog_frame.h"
 #include "console/message_line.h"
-#include "console/open_dialog_box.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/print_settings.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "console/edit_file_name.h"
+#include "console/edit_field.h"
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "platform/clock.h"

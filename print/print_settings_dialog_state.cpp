@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/dialog_frame.h"
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 
 namespace {
 

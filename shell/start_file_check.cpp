@@ -13,8 +13,7 @@ namespace {
 enum class OpenResult { Opened, Retry, GiveUp };
 
 bool userQuits(const char* prompt) {
-    std::string answer;
-    AskKey(prompt, answer, app.colour(ColourRole::Message));
+    const std::string answer = AskKey(prompt, app.colour(ColourRole::Message));
     return isAnswer(answer, 'Q');
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
 #include "platform/environment.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/ask_key.h"
-#include "console/edit_file_name.h"
+#include "console/edit_field.h"
 #include "console/message_line.h"
 #include "document/model/app_state.h"
 #include "document/model/mode_codes.h"
@@ -227,9 +227,7 @@ void runFullView(GraphView& view) {
 namespace {
 std::string ask(std::string_view prompt) {
     clock_disable();
-    std::string answer;
-    AskKey(prompt, answer, app.colour(ColourRole::Message));
-    return answer;
+    return AskKey(prompt, app.colour(ColourRole::Message));
 }
 }  // namespace
 

@@ -4,10 +4,8 @@
 
 #include "console/ask_key.h"
 #include "console/edit_field.h"
-#include "console/file_name_rules.h"
+#include "console/edit_field_keys.h"
 #include "console/message_line.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
 #include "document/model/app_state.h"
 #include "platform/clock.h"
 #include "platform/dos_error.h"
@@ -67,8 +65,7 @@ std::string failureMessage(int dosError) {
 
 // Writes the picture; false with the user told why.
 bool writePicture(const std::string& hostPath, const ExportName& name, bool paperView) {
-    std::string busy = "出 力 中";
-    ShowBusy(busy, app.colour(ColourRole::Message));
+    ShowBusy("出 力 中", app.colour(ColourRole::Message));
     const PictureRequest request{name.format, EXPORT_PNG_SCALE, fullViewPalette(paperView)};
     int systemError = 0;
     if (picture_write(hostPath, request, &systemError).empty()) return true;
@@ -128,8 +125,7 @@ void ExportGraph(bool paperView) {
             break;
         }
         if (fileThere(hostPath)) {
-            std::string answer;
-            AskKey(ASK_OVERWRITE, answer, app.colour(ColourRole::Message));
+            const std::string answer = AskKey(ASK_OVERWRITE, app.colour(ColourRole::Message));
             if (!isAnswer(answer, 'Y')) continue;
         }
         if (writePicture(hostPath, name, paperView)) {

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "console/dialog_frame.h"
-#include "console/open_dialog_box.h"
-#include "console/restore_region.h"
 #include "console_harness.h"
 #include "document/model/app_state.h"
 

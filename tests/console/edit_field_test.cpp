@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 #include "console_harness.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "console/edit_file_name.h"
+#include "console/edit_field.h"
 
 #include <gtest/gtest.h>
 
-#include "console/file_name_rules.h"
+#include "console/edit_field_keys.h"
 #include "console_harness.h"
 #include "document/model/app_state.h"
 

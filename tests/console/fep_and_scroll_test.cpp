@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/fep_control.h"
-#include "console/scroll_graphics.h"
+#include "console/dialog_frame.h"
+#include "console/edit_field.h"
 #include "console_harness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "console/file_name_rules.h"
+#include "console/edit_field_keys.h"
 
 #include <gtest/gtest.h>
 

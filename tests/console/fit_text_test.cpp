@@ -1,8 +1,6 @@
-#include "console/fit_text.h"
+#include "console/sjis_text.h"
 
 #include <gtest/gtest.h>
-
-#include "console/sjis_text.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/ask_key.h"
-#include "console/show_busy.h"
-#include "console/show_error.h"
+#include "console/message_line.h"
 #include "console_harness.h"
 
 namespace {
@@ -13,8 +12,7 @@ class Messages : public harness::ConsoleTest {};
 
 TEST_F(Messages, QuestionIsCentredWithTheCursorOnItsDefault) {
     script({"y"});
-    std::string answer;
-    AskKey("終了しますか (Y/N)?  N", answer, 6);
+    const std::string answer = AskKey("終了しますか (Y/N)?  N", 6);
     EXPECT_EQ(answer, "Y");
     ASSERT_EQ(frontEnd.waits.size(), 1u);
     const harness::Snapshot& asked = frontEnd.waits[0];
@@ -33,8 +31,7 @@ TEST_F(Messages, QuestionIsCentredWithTheCursorOnItsDefault) {
 TEST_F(Messages, AnswerKeepsKanaSpecialAndTwoByteKeys) {
     for (const Key& key : {Key("ﾝ"), special_key(KeyNumber::F1), Key("ヘ"), Key("\r"), Key("n")}) {
         script({key});
-        std::string answer;
-        AskKey("?  N", answer, 5);
+        const std::string answer = AskKey("?  N", 5);
         EXPECT_EQ(answer, key == "n" ? Key("N") : key);
     }
 }
@@ -95,9 +92,8 @@ TEST_F(Messages, ErrorLineIsInReverseVideo) {
 }
 
 TEST_F(Messages, BusyMessageIsFramedBlinkingAndCentred) {
-    std::string message = "計  算  中";
-    ShowBusy(message, 4);
-    EXPECT_EQ(message, "---  計  算  中  ---");
+    ShowBusy("計  算  中", 4);
+    const std::string message = "---  計  算  中  ---";
     ASSERT_EQ(message.size(), 20u);
     EXPECT_EQ(screenText(25, 1, 80), std::string(29, ' ') + message + std::string(31, ' '));
     EXPECT_EQ(console_color_at(25, 30), 20);
