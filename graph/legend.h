@@ -2,7 +2,7 @@
 // The legend box: a sample of each listed series' line and marker with its
 // data name, and the two comments, over a cleared patch of the graph.
 
-#include "graph/series_frame.h"
+#include "graph/series_drawing.h"
 
 inline constexpr int LEGEND_ENTRY_DOTS = 18;
 

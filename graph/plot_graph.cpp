@@ -35,9 +35,9 @@ void drawAxes(const Document& d, const PlotLayout& layout) {
 
 }  // namespace
 
-void PlotGraph(const Document& d) {
+PlotLayout PlotGraph(const Document& d) {
     startDrawing();
-    plotLayout = computePlotLayout(d);
+    PlotLayout plotLayout = computePlotLayout(d);
     computeScales(plotLayout, d);
     buildSeriesTables();
     buildGlyphTables();
@@ -54,4 +54,5 @@ void PlotGraph(const Document& d) {
     // Page 1 keeps the finished graph for the screens that put it back.
     gfx_view_reset();
     gfx_copy_page(0, 1);
+    return plotLayout;
 }

@@ -4,7 +4,8 @@
 // that put the graph back.
 
 #include "document/model/document.h"
+#include "graph/plot_graph_layout.h"
 
 // Draws the graph of d and leaves the graph screen current; the command bar
-// then runs over the picture.
-void PlotGraph(const Document& d = doc);
+// then runs over the picture. Returns the layout the graph was drawn in.
+PlotLayout PlotGraph(const Document& d = doc);

@@ -45,9 +45,6 @@ struct PlotLayout {
     int top() const { return plotBottom - plotHeight; }
 };
 
-// The layout of the graph now on the screen, kept for the series and legend.
-extern PlotLayout plotLayout;
-
 PlotLayout computePlotLayout(const Document& d = doc);
 void computeScales(PlotLayout& layout, const Document& d = doc);
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "graph/series_frame.h"
+#include "graph/series_drawing.h"
 
 struct PointGroup {
     double x = 0.0;       // in units of the horizontal axis

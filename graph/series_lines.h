@@ -2,7 +2,7 @@
 // The line of one series: its fitted formula, a polyline through its
 // points or a smoothed free curve, clipped to the extent the series asks.
 
-#include "graph/series_frame.h"
+#include "graph/series_drawing.h"
 #include "graph/series_segments.h"
 
 // Line kinds of a series.

@@ -3,7 +3,7 @@
 // bitmap centred on it; markers with error bars stand for a whole group of
 // rows of equal X.
 
-#include "graph/series_frame.h"
+#include "graph/series_drawing.h"
 
 // The error bar of a point at (x, y) whose group spreads by halfLength dots
 // either way, held to the frame: an end cut by the frame has no whisker.

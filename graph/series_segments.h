@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "graph/series_frame.h"
+#include "graph/series_drawing.h"
 
 inline constexpr int SERIES_LINE_COLOUR = 11;
 inline constexpr int TRIAL_LINE_COLOUR = 4;

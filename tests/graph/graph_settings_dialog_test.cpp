@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "graph/graph_settings_dialog_checks.h"
+#include "graph/graph_settings_dialog_rules.h"
 #include "graph_settings_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "graph/graph_settings_dialog_fields.h"
+#include "graph/graph_settings_dialog_rules.h"
 
 #include <gtest/gtest.h>
 

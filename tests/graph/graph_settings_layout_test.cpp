@@ -1,4 +1,4 @@
-#include "graph/graph_settings_dialog_layout.h"
+#include "graph/graph_settings_dialog_draw.h"
 
 #include <gtest/gtest.h>
 

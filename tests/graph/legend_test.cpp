@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/graph_text.h"
-#include "graph/series_draw.h"
+#include "graph/series_drawing.h"
 #include "graph/series_styles.h"
 #include "platform/graphics.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "graph/series_draw.h"
+#include "graph/series_drawing.h"
 #include "graph/series_groups.h"
 #include "graph/series_lines.h"
 #include "graph/series_styles.h"

@@ -34,8 +34,7 @@ TEST(SeriesInTheGraph, LineMarkersAndLegendFollowTheLayout) {
     d.seriesStyle[1] = SeriesStyle{8, 6, 1, 1, 1, 1};  // filled square, polyline
     d.itemNames[1] = "data";
 
-    PlotGraph(d);
-    const PlotLayout& layout = plotLayout;
+    const PlotLayout layout = PlotGraph(d);
     const auto at = [&](float x, float y) {
         return std::make_pair(layout.plotLeft + toDot(x * layout.scaleX),
                               layout.plotBottom - toDot(y * layout.scaleY[1]));

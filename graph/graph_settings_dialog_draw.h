@@ -1,12 +1,13 @@
 #pragma once
 // What the graph settings form shows: its lines, the text of each field and
-// the two help lines under the fields. Laid out here, drawn elsewhere.
+// the two help lines under the fields, laid out first and then drawn on the
+// text screen.
 
 #include <string>
 #include <vector>
 
 #include "document/model/document.h"
-#include "graph/graph_settings_dialog_fields.h"
+#include "graph/graph_settings_dialog_rules.h"
 
 // Help texts are printed padded to this width, so a short one wipes a longer
 // one it replaces.
@@ -31,3 +32,14 @@ struct HelpLines {
 };
 
 HelpLines helpLinesFor(FormCursor c, int horizontalSize, const std::string& dataRange);
+
+// Drawing the graph settings form's fields and help lines on the text screen.
+int graphSettingsFieldColour();
+
+void showField(const GraphSettings& s, FormCursor c);
+// Every field of the series in use and of the three axes.
+void showAllFields(const GraphSettings& s);
+// Row 22 is left alone when the field has no second line, so only a field
+// that used it wipes it (blankSecondHelp).
+void showHelp(const HelpLines& help);
+void blankSecondHelp();
