@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/file_browser_motion.h"
+#include "files/file_browser_rules.h"
 
 // Text colours of the screen, by role.
 int16_t labelColour();

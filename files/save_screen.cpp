@@ -1,21 +1,27 @@
 #include "files/save_screen.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/ask_key.h"
 #include "console/edit_field.h"
 #include "console/message_line.h"
+#include "document/data_file_writer.h"
 #include "document/model/app_state.h"
+#include "document/model/error_trap.h"
 #include "document/model/mode_codes.h"
+#include "files/file_browser.h"
 #include "files/file_browser_draw.h"
-#include "files/file_browser_layout.h"
-#include "files/file_browser_list.h"
-#include "files/file_browser_listing.h"
+#include "files/file_browser_rules.h"
 #include "files/save_screen_checks.h"
-#include "files/save_screen_session.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
 #include "platform/text_screen.h"
+#include "shell/frame/command_bar.h"
+#include "shell/frame/screen_frame.h"
 
 namespace {
 
@@ -111,4 +117,163 @@ void runSaveScreen() {
         act(session, saveCommand(exitKey));
     }
     finishSave(session);
+}
+
+namespace {
+
+// The plot keeps its picture on the second page, from where the graph comes
+// back as it was before the list covered it.
+int16_t backToGraph() {
+    console_text_window(-1, -1);
+    console_clear(ClearKind::TextWindow);
+    gfx_copy_page(1, 0);
+    ShowTitleLine(ModeGraphSettings, 0);
+    return CommandBar();
+}
+
+}  // namespace
+
+void finishSave(const SaveSession& session) {
+    app.fileMask = session.previousMask;
+    const SaveEnd end = saveEnd(session.requestMode, session.saved, app.currentMode);
+    switch (end.followUp) {
+        case SaveFollowUp::NewDocument:
+        case SaveFollowUp::ClearData:
+            app.nextMode = end.nextMode;
+            return;
+        case SaveFollowUp::EndProgram:
+            endProgram();
+        case SaveFollowUp::BackToGraph:
+            app.nextMode = backToGraph();
+            return;
+        case SaveFollowUp::BackToScreen:
+            app.nextMode = end.nextMode;
+            // The screen that asked opens again as it was. Were the results
+            // screen still the active one, the main loop would take its
+            // return for the key that switches the logarithms.
+            app.currentMode = ModeSave;
+            return;
+        case SaveFollowUp::LeftToCaller:
+            return;
+    }
+}
+
+namespace {
+
+constexpr std::string_view MAKE_DIRECTORY_QUESTION = "新しくディレクトリーを作成しますか (Y/N)?  N";
+
+// The path field as the load screen edits it; empty when the path was left
+// unchanged or ESC gave the old text back.
+std::string typedPath() {
+    buildCurrentPath();
+    const std::string oldText = app.currentPath + app.fileMask.trimmed();
+    const std::optional<std::string> text = editPathField(oldText);
+    return text && *text != oldText ? *text : "";
+}
+
+// A directory the user names for saving may be one still to be made.
+void offerNewDirectory(const PathParts& parts, const std::string& previousPath, ListView& view) {
+    const std::string answer = AskKey(MAKE_DIRECTORY_QUESTION, app.colour(ColourRole::Message));
+    if (!isAnswer(answer, 'Y')) return;
+    clearError();
+    trapError(dir_make(directoryToEnter(parts.drive + parts.dir)));
+    if (errorRaised()) {
+        ShowError(makeDirectoryErrorMessage(app.errorCode), app.colour(ColourRole::Message));
+        return;
+    }
+    app.dataDrive = parts.drive;
+    app.dataDir = parts.dir;
+    drawPathField();
+    listDirectory(listFilter(app.fileMask.view()), previousPath, view);
+}
+
+}  // namespace
+
+void enterSavePath(ListView& view) {
+    const std::string text = typedPath();
+    if (text.empty()) return;
+    const PathParts parts = splitPathText(text);
+    const std::string previousPath = app.currentPath;
+    app.dataDrive = parts.drive;
+    app.dataDir = parts.dir;
+    app.fileMask = parts.mask;
+    drawPathField();
+    if (listDirectory(listFilter(app.fileMask.view()), previousPath, view)) return;
+    if (app.errorCode == dosErrorNumber(DosError::PathNotFound)) offerNewDirectory(parts, previousPath, view);
+}
+
+namespace {
+
+
+bool listed(const text12& name) {
+    return std::any_of(fileListing.fileEntries.begin(), fileListing.fileEntries.end(),
+                       [&name](const FileListEntry& entry) { return entry.name == name; });
+}
+
+// A file of the name may be there without being listed: under another mask,
+// or typed with blanks the list does not show. It is asked about all the
+// same, so that nothing is overwritten unasked.
+DosError nameTaken(const std::string& path, bool& taken) {
+    taken = listed(app.fileName);
+    if (taken) return DosError::None;
+    return fileExists(path, taken);
+}
+
+bool overwriteAgreed() {
+    const std::string answer = AskKey(ASK_OVERWRITE, app.colour(ColourRole::Message));
+    return isAnswer(answer, 'Y');
+}
+
+// The steps up to the write; false when the user would rather not
+// overwrite, which needs no message.
+bool checkBeforeWriting(const std::string& name) {
+    trapError(dir_change(directoryToEnter(app.currentPath)));
+    if (errorRaised()) return true;
+    bool taken = false;
+    trapError(nameTaken(app.currentPath + name, taken));
+    if (errorRaised()) return true;
+    if (taken && !overwriteAgreed()) return false;
+    if (fileListing.fileCount() >= MAX_LISTED_FILES) trapError(DosError::DirectoryFull);
+    return true;
+}
+
+}  // namespace
+
+bool attemptSave() {
+    clearError();
+    buildCurrentPath();
+    const std::string name = diskName(app.fileName.view());
+    if (!checkBeforeWriting(name)) return false;
+    if (!errorRaised()) {
+        ShowBusy("保 存 中", app.colour(ColourRole::Message));
+        trapError(saveDocumentFile(app.currentPath, name));
+    }
+    if (errorRaised()) {
+        ShowError(saveErrorMessage(app.errorCode), app.colour(ColourRole::Message));
+        return false;
+    }
+    app.unsavedChanges = 0;
+    return true;
+}
+
+DosError fileExists(const std::string& path, bool& exists) {
+    exists = false;
+    FileHandle handle = NO_FILE;
+    const DosError error = file_open(handle, path, FileMode::Input);
+    if (error == DosError::FileNotFound) return DosError::None;
+    if (error != DosError::None) return error;
+    exists = true;
+    return file_close(handle);
+}
+
+DosError saveDocumentFile(const std::string& directory, std::string_view name, const Document& d) {
+    FileHandle handle = NO_FILE;
+    DosError error = file_open(handle, directory + std::string(name), FileMode::Replace);
+    if (error != DosError::None) return error;
+    error = writeDataFileHeader(handle);
+    if (error == DosError::None) error = writeDataFile(handle, d);
+    if (error == DosError::None) error = writeDataLines(handle, d);
+    if (error == DosError::None) return file_commit(handle);
+    file_close(handle);
+    return error;
 }

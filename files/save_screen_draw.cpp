@@ -5,9 +5,9 @@
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "files/file_browser_draw.h"
-#include "files/file_browser_layout.h"
+#include "files/file_browser_rules.h"
+#include "files/save_screen.h"
 #include "files/save_screen_checks.h"
-#include "files/save_screen_session.h"
 #include "platform/text_screen.h"
 #include "shell/frame/screen_frame.h"
 

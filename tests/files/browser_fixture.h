@@ -20,7 +20,7 @@
 #include "document/model/document.h"
 #include "document/model/mode_codes.h"
 #include "files/file_browser.h"
-#include "files/file_browser_list.h"
+#include "files/file_browser_rules.h"
 #include "platform/files.h"
 #include "platform/host_dir_fixture.h"
 #include "platform/machine.h"

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "files/file_browser_keys.h"
-#include "files/file_browser_path.h"
-#include "files/file_browser_rename.h"
+#include "files/file_browser_rules.h"
+#include "files/file_browser.h"
 
 namespace {
 

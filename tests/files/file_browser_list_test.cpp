@@ -1,4 +1,4 @@
-#include "files/file_browser_list.h"
+#include "files/file_browser_rules.h"
 
 #include <gtest/gtest.h>
 

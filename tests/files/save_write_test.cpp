@@ -16,7 +16,7 @@
 
 #include "document/data_file_fixture.h"
 #include "files/save_screen_checks.h"
-#include "files/save_screen_write.h"
+#include "files/save_screen.h"
 #include "platform/files_paths.h"
 #include "platform/files_replace.h"
 
