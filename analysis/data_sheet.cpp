@@ -10,6 +10,7 @@
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/fixed_text.h"
+#include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "shell/frame/screen_frame.h"
 
@@ -45,6 +46,20 @@ void editCell(SheetSession& s) {
     text = FitText(edited, SHEET_CELL_WIDTH);
 }
 
+// The sheet being edited, while one is.
+SheetSession* g_openSheet = nullptr;
+
+class OpenSheet {
+public:
+    explicit OpenSheet(SheetSession& session) : previous_(g_openSheet) { g_openSheet = &session; }
+    ~OpenSheet() { g_openSheet = previous_; }
+    OpenSheet(const OpenSheet&) = delete;
+    OpenSheet& operator=(const OpenSheet&) = delete;
+
+private:
+    SheetSession* previous_;
+};
+
 }  // namespace
 
 // A new row counts from its first edit on, so that a sort takes it in; the
@@ -56,11 +71,23 @@ void noteRowInUse(int row) {
     doc.dataTable.resize(static_cast<std::size_t>(row) + 1, TableRow{});
 }
 
+void writeBackOpenSheet() {
+    if (g_openSheet != nullptr) writeBackSheet(g_openSheet->copy, doc);
+}
+
 void DataSheet(PrintSettings& printSettings, const SheetServices& services) {
     SheetSession session{printSettings, services};
     enterSheet(session);
-    for (;;) {
-        editCell(session);
-        if (actOnSheetKey(session) == SheetStep::Leave && leaveSheet(session)) return;
+    OpenSheet open(session);
+    try {
+        for (;;) {
+            editCell(session);
+            if (actOnSheetKey(session) == SheetStep::Leave && leaveSheet(session)) return;
+        }
+    } catch (const ProgramInterrupted&) {
+        // The sheet edits a copy of the table; a run ended from outside
+        // puts it back first, so the recovery copy holds what was typed.
+        writeBackSheet(session.copy, doc);
+        throw;
     }
 }

@@ -109,14 +109,9 @@ std::string system_date_text() {
 }
 
 int64_t clock_now_seconds() {
-    if (FrontEnd* front_end = machine_front_end()) {
-        return front_end->now_seconds();
-    }
-    return static_cast<int64_t>(std::time(nullptr));
+    return machine_active_front_end().now_seconds();
 }
 
 void beep() {
-    if (FrontEnd* front_end = machine_front_end()) {
-        front_end->on_beep();
-    }
+    machine_active_front_end().on_beep();
 }

@@ -21,10 +21,7 @@ std::string env_get(const std::string& name) {
     if (value == nullptr) return "";
     const std::string text = value;
     if ((name == "TEMP" || name == "TMP") && !text.empty() && text[0] == '/') {
-        std::string dos = host_to_dos(text);
-        // The user's own temporary directory outside every drive is mapped
-        // to a drive of its own rather than refused as a host path.
-        if (dos.empty() && drive_add(text) != 0) dos = host_to_dos(text);
+        const std::string dos = host_to_dos(text);
         if (!dos.empty()) return dos;
     }
     return utf8_to_sjis(text);

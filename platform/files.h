@@ -113,6 +113,19 @@ bool drive_mapped(char drive);
 // directory the root. The drive map stays.
 void files_reset();
 
+// Files of the program's own that live outside every drive, such as the
+// recovery copy of a run ended from outside. The directory is created with
+// its parents, for the user only; the file is new (58 when the name is
+// taken, a symbolic link included) and readable by the user only. host_path
+// tells where it is.
+DosError file_create_outside(FileHandle& handle, const std::string& host_dir, const std::string& sjis_name,
+                             std::string& host_path);
+// Closes such a file once its bytes are on the disk.
+DosError file_close_outside(FileHandle handle);
+// $XDG_STATE_HOME/velna/recovery, or ~/.local/state/velna/recovery when
+// XDG_STATE_HOME is not an absolute path; empty without a home directory.
+std::string recovery_directory();
+
 // BASIC's decimal reading of a text: blanks, an optional sign, digits with an
 // optional point and an optional exponent introduced by E or D; anything
 // after the number is ignored and text without a number reads as 0. A number

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dos_error.h"
+#include "platform/files.h"
 
 struct HostEntry {
     std::string host_name;
@@ -55,3 +56,6 @@ int host_rename_no_replace(const std::string& from, const std::string& to);
 // The file table lives with the sequential files; resetting the machine
 // closes it.
 void files_close_table();
+// Puts a host file opened for writing into the file table, so that the
+// writers of the program can fill it; the table owns fd afterwards.
+DosError file_adopt_output(int fd, FileHandle& handle);

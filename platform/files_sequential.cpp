@@ -278,3 +278,13 @@ DosError file_write_line(FileHandle handle, const std::string& line) {
     if (DosError e = output_file(handle, file); e != DosError::None) return e;
     return file->write_all(line + "\r\n");
 }
+
+DosError file_adopt_output(int fd, FileHandle& handle) {
+    handle = NO_FILE;
+    size_t free_slot = 1;
+    while (free_slot <= kMaxFiles && g_files[free_slot]) ++free_slot;
+    if (free_slot > kMaxFiles) return DosError::TooManyFiles;
+    g_files[free_slot] = std::make_unique<OpenFile>(fd, FileMode::CreateNew);
+    handle = static_cast<FileHandle>(free_slot);
+    return DosError::None;
+}

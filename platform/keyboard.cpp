@@ -25,10 +25,11 @@ bool is_special_key(const Key& key, KeyNumber number) {
            static_cast<unsigned char>(key[1]) == static_cast<unsigned char>(number);
 }
 
+// A run ended from outside is noticed here, where the program hands the
+// machine its turn, so the program unwinds between two of its steps.
 Key key_poll() {
-    if (FrontEnd* front_end = machine_front_end()) {
-        front_end->pump(WaitKind::Poll, 0);
-    }
+    machine_active_front_end().pump(WaitKind::Poll, 0);
+    machine_check_interrupt();
     // The minute event runs before the key is handed out, so that a clock it
     // draws is on the screen before the program reacts to the key.
     clock_deliver_due();
@@ -40,15 +41,10 @@ Key key_poll() {
 
 Key key_wait() {
     for (;;) {
-        FrontEnd* front_end = machine_front_end();
         if (g_queue.empty()) {
-            // Nothing can ever arrive without a front end; ending the run
-            // keeps a test that waits in vain from hanging.
-            if (front_end == nullptr) {
-                throw ScriptEnded{};
-            }
-            front_end->pump(WaitKind::Key, 0);
+            machine_active_front_end().pump(WaitKind::Key, 0);
         }
+        machine_check_interrupt();
         clock_deliver_due();
         if (!g_queue.empty()) {
             return take_front();
@@ -61,15 +57,17 @@ bool key_waiting() {
 }
 
 void sleep_seconds(int seconds) {
-    FrontEnd* front_end = machine_front_end();
-    if (front_end == nullptr) {
-        // Without a front end no time can pass and no key can arrive.
+    FrontEnd& front_end = machine_active_front_end();
+    const int64_t deadline_seconds = front_end.now_seconds() + seconds;
+    if (!front_end.lets_time_pass()) {
+        front_end.pump(WaitKind::Sleep, deadline_seconds);
+        machine_check_interrupt();
         clock_deliver_due();
         return;
     }
-    const int64_t deadline_seconds = front_end->now_seconds() + seconds;
-    while (g_queue.empty() && front_end->now_seconds() < deadline_seconds) {
-        front_end->pump(WaitKind::Sleep, deadline_seconds);
+    while (g_queue.empty() && front_end.now_seconds() < deadline_seconds) {
+        front_end.pump(WaitKind::Sleep, deadline_seconds);
+        machine_check_interrupt();
         clock_deliver_due();
     }
 }

@@ -4,6 +4,7 @@
 #include "document/model/app_state.h"
 #include "document/model/error_trap.h"
 #include "platform/clock.h"
+#include "platform/encoding.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -18,15 +19,19 @@ bool userQuits(const char* prompt) {
 }
 
 // Unreadable: the user may still start without the file.
-void refuse() {
-    if (userQuits("ﾃﾞｰﾀﾌｧｲﾙが読み込めません。(R:ヴェルナ起動 Q:中止)?　R")) program_end(0);
+void refuse(const std::string& path) {
+    if (userQuits("ﾃﾞｰﾀﾌｧｲﾙが読み込めません。(R:ヴェルナ起動 Q:中止)?　R")) {
+        program_end(1, "cannot read the data file " + sjis_to_utf8(path));
+    }
     app.startFileName.clear();
 }
 
-void askForDisk() {
+void askForDisk(const std::string& path) {
     beep();
     beep();
-    if (userQuits("ﾃﾞｰﾀﾃﾞｨｽｸが準備されていません。(R:再試行 Q:中止)?  R")) program_end(0);
+    if (userQuits("ﾃﾞｰﾀﾃﾞｨｽｸが準備されていません。(R:再試行 Q:中止)?  R")) {
+        program_end(1, "the disk of the data file " + sjis_to_utf8(path) + " is not ready");
+    }
 }
 
 // A file the user named by its host path is saved back where it came from:
@@ -63,7 +68,7 @@ void checkStartFile(const std::string& text) {
     // A base name of more than eight characters has no file name of the
     // document's form, so such a file could never be saved back.
     if (!name.fits) {
-        refuse();
+        refuse(name.path);
         return;
     }
     app.fileName = name.fileName;
@@ -76,12 +81,12 @@ void checkStartFile(const std::string& text) {
             return;
         }
         if (app.errorCode == dosErrorNumber(DosError::DiskNotReady)) {
-            askForDisk();
+            askForDisk(path);
         } else if (app.errorCode == dosErrorNumber(DosError::FileNotFound) && !dataDirTried) {
             path = app.dataDrive.trimmed() + app.dataDir.trimmed() + path;
             dataDirTried = true;
         } else {
-            refuse();
+            refuse(name.path);
             return;
         }
     }

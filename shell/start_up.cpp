@@ -30,14 +30,15 @@ void prepareScreen() {
 
 // One option string, taken in full before the next is read, so that its
 // file is looked for with the data directory the options so far have set.
-void takeOptionString(const std::string& raw, StartOptions& options, PrintSettings& printSettings) {
+void takeOptionString(const std::string& raw, const char* source, StartOptions& options,
+                      PrintSettings& printSettings) {
     if (raw.empty()) return;
     const std::string text = upperOptionText(raw);
     if (text == "-") return;
     const ParsedOptions parsed = parseOptionString(text, options);
     if (!parsed.valid) {
         ShowError("起動オプションが不正です", app.colour(ColourRole::Message));
-        program_end(0);
+        program_end(2, std::string("invalid start-up option ") + source + " (velna --help lists them)");
     }
     applyStartOptions(options, printSettings);
     if (!parsed.fileText.empty()) checkStartFile(parsed.fileText);
@@ -71,8 +72,8 @@ int16_t StartUp(PrintSettings& printSettings) {
     StartOptions options;
     const std::string environment = env_get("VELNA");
     const std::string commandLine = command_line();
-    takeOptionString(environment, options, printSettings);
-    takeOptionString(commandLine, options, printSettings);
+    takeOptionString(environment, "in VELNA", options, printSettings);
+    takeOptionString(commandLine, "on the command line", options, printSettings);
     if (environment.empty() && commandLine.empty()) UsageScreen();
 
     app.lastDrive = probeLastDrive();

@@ -25,6 +25,6 @@ ensure_packages() {
 
 # What building the program needs; the tests need the second list as well.
 VELNA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev libcairo2-dev unifont)
-VELNA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps
+VELNA_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-apps libx11-dev
   desktop-file-utils man-db shared-mime-info lintian dpkg-dev file strace xclip librsvg2-bin poppler-utils
   cups-daemon cups-client cups-bsd)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/sdl_front_end.h"
 
@@ -19,53 +20,109 @@ int digits_at(const std::string& text, size_t at, size_t count) {
     return value;
 }
 
-bool take_value(const std::string& arg, std::string_view name, std::string& value) {
-    if (arg.size() <= name.size() || arg.compare(0, name.size(), name) != 0 || arg[name.size()] != '=') {
-        return false;
-    }
-    value = arg.substr(name.size() + 1);
+bool set_keys(const std::string& value, PlatformOptions& options) {
+    options.keys = value;
+    return true;
+}
+bool set_keys_file(const std::string& value, PlatformOptions& options) {
+    options.keys_file = value;
+    return true;
+}
+bool set_snap(const std::string& value, PlatformOptions& options) {
+    options.snap_prefix = value;
+    return true;
+}
+bool set_trace(const std::string& value, PlatformOptions& options) {
+    options.trace_path = value;
+    return true;
+}
+bool set_clipboard(const std::string& value, PlatformOptions& options) {
+    options.clipboard_path = value;
+    return true;
+}
+bool set_time(const std::string& value, PlatformOptions& options) {
+    options.start_seconds = parse_local_time(value);
+    return options.start_seconds.has_value();
+}
+bool set_scale(const std::string& value, PlatformOptions& options) {
+    options.scale = parse_scale(value);
+    return options.scale.has_value();
+}
+bool set_headless(const std::string&, PlatformOptions& options) {
+    options.headless = true;
+    return true;
+}
+bool set_help(const std::string&, PlatformOptions& options) {
+    options.help = true;
+    return true;
+}
+bool set_version(const std::string&, PlatformOptions& options) {
+    options.version = true;
     return true;
 }
 
+// clang-format off
+constexpr PlatformOptionSpec OPTIONS[] = {
+    {"--headless", "", "run without a window: keys from a script, snaps of the screen",
+     false, "", set_headless},
+    {"--keys", "SCRIPT", "key script typed into the run (see the README for its tokens)",
+     true, "", set_keys},
+    {"--keys-file", "FILE", "key script read from FILE, before --keys", true, "missing file name", set_keys_file},
+    {"--snap", "PREFIX", "write snaps as PREFIXNAME.txt, .attr.txt and .png",
+     true, "missing file name", set_snap},
+    {"--time", "YYYY-MM-DDTHH:MM:SS", "local time the run's clock starts at (default: now)",
+     true, "bad time (YYYY-MM-DDTHH:MM:SS)", set_time},
+    {"--trace", "FILE", "write a line per beep, FEP switch and print job to FILE",
+     true, "missing file name", set_trace},
+    {"--clipboard", "FILE", "the desktop's clipboard in FILE: read at the start, written at the end",
+     true, "missing file name", set_clipboard},
+    {"--scale", "N", "window scale 1 to 8 (also VELNA_SCALE; default: largest that fits)",
+     false, "bad scale (1 to 8)", set_scale},
+    {"--help", "", "print this help and exit", false, "", set_help},
+    {"--version", "", "print the version and exit", false, "", set_version},
+};
+// clang-format on
+
 // Fills one option from arg; false when arg is no platform option we know.
 bool apply_option(const std::string& arg, PlatformOptions& options) {
-    std::string value;
-    if (arg == "--headless") {
-        options.headless = true;
-    } else if (take_value(arg, "--keys", value)) {
-        options.keys = value;
-    } else if (take_value(arg, "--keys-file", value)) {
-        options.keys_file = value;
-    } else if (take_value(arg, "--snap", value)) {
-        options.snap_prefix = value;
-    } else if (take_value(arg, "--trace", value)) {
-        options.trace_path = value;
-    } else if (take_value(arg, "--clipboard", value)) {
-        options.clipboard_path = value;
-    } else if (take_value(arg, "--time", value)) {
-        options.start_seconds = parse_local_time(value);
-        if (!options.start_seconds) {
-            options.error = "bad time (YYYY-MM-DDTHH:MM:SS): " + arg;
+    for (const PlatformOptionSpec& spec : OPTIONS) {
+        if (arg.compare(0, spec.name.size(), spec.name) != 0) continue;
+        const std::string_view rest = std::string_view(arg).substr(spec.name.size());
+        if (spec.value.empty()) {
+            if (!rest.empty()) continue;
+            spec.apply("", options);
+            return true;
         }
-    } else if (take_value(arg, "--scale", value)) {
-        options.scale = parse_scale(value);
-        if (!options.scale) {
-            options.error = "bad scale (1 to 8): " + arg;
+        if (rest.empty() || rest[0] != '=') continue;
+        const std::string value(rest.substr(1));
+        // A name that must be given is missing; a value that must be read
+        // did not read.
+        const bool names_a_file = spec.value == "FILE" || spec.value == "PREFIX";
+        if ((names_a_file && value.empty()) || !spec.apply(value, options)) {
+            options.error = std::string(spec.value_error) + ": " + arg;
         }
-    } else {
-        return false;
+        return true;
     }
-    const bool names_a_file = arg.starts_with("--keys-file=") || arg.starts_with("--snap=") ||
-                              arg.starts_with("--trace=") || arg.starts_with("--clipboard=");
-    if (names_a_file && value.empty()) {
-        options.error = "missing file name: " + arg;
-    }
-    return true;
+    return false;
 }
 
 bool uses_headless_options(const PlatformOptions& options) {
     return options.keys || options.keys_file || !options.snap_prefix.empty() || options.start_seconds ||
            !options.trace_path.empty() || !options.clipboard_path.empty();
+}
+
+// "--keys, --keys-file, --snap, --time and --trace need --headless".
+std::string headless_only_message() {
+    std::vector<std::string_view> names;
+    for (const PlatformOptionSpec& spec : OPTIONS) {
+        if (spec.headless_only) names.push_back(spec.name);
+    }
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text + " need --headless";
 }
 }  // namespace
 
@@ -82,9 +139,13 @@ PlatformOptions parse_platform_options(const std::vector<std::string>& args) {
         }
     }
     if (!options.headless && uses_headless_options(options)) {
-        options.error = "--keys, --keys-file, --snap, --time, --trace and --clipboard need --headless";
+        options.error = headless_only_message();
     }
     return options;
+}
+
+std::span<const PlatformOptionSpec> platform_option_specs() {
+    return OPTIONS;
 }
 
 std::optional<int64_t> parse_local_time(const std::string& text) {

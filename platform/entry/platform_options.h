@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct PlatformOptions {
@@ -16,11 +18,26 @@ struct PlatformOptions {
     std::string trace_path;                // --trace=FILE
     std::string clipboard_path;            // --clipboard=FILE
     std::optional<int> scale;              // --scale=N
+    bool help = false;                     // --help
+    bool version = false;                  // --version
     std::vector<std::string> program_args;
     std::string error;  // empty when every platform option was understood
 };
 
 PlatformOptions parse_platform_options(const std::vector<std::string>& args);
+
+// One option of the platform, as the parser takes it and --help shows it. A
+// new option is one more row of the table.
+struct PlatformOptionSpec {
+    std::string_view name;         // "--keys"
+    std::string_view value;        // what follows "=": "SCRIPT"; empty for a flag
+    std::string_view help;         // one line in English
+    bool headless_only = false;    // meaningless in a window, so refused there
+    std::string_view value_error;  // the start of the message for a value that does not read
+    // Takes the value into the options; false when it does not read.
+    bool (*apply)(const std::string& value, PlatformOptions& options) = nullptr;
+};
+std::span<const PlatformOptionSpec> platform_option_specs();
 
 // Local time "YYYY-MM-DDTHH:MM:SS" as seconds since the epoch; nothing for
 // text that is not such a time or names a time that does not exist.

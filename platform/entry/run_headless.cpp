@@ -75,17 +75,6 @@ bool write_clipboard(const std::string& path, const std::string& utf8) {
 }
 }  // namespace
 
-int run_program(ProgramEntry program) {
-    try {
-        program();
-    } catch (const ProgramEnded& ended) {
-        return ended.exit_status;
-    } catch (const ScriptEnded& ended) {
-        return ended.exit_status;
-    }
-    return 0;
-}
-
 int run_headless(ProgramEntry program, const PlatformOptions& options) {
     HeadlessSetup setup;
     TraceFile trace;
@@ -93,17 +82,8 @@ int run_headless(ProgramEntry program, const PlatformOptions& options) {
         return 2;
     }
     HeadlessFrontEnd front_end(std::move(setup));
-    machine_set_front_end(&front_end);
-    machine_reset();
-    int status = 0;
-    try {
-        status = run_program(program);
-        front_end.snap("end");
-    } catch (...) {
-        machine_set_front_end(nullptr);
-        throw;
-    }
-    machine_set_front_end(nullptr);
+    const int status = run_with_front_end(front_end, program);
+    front_end.snap("end");
     const bool clipboard_written = write_clipboard(options.clipboard_path, front_end.clipboard_utf8());
     return front_end.failed() || !clipboard_written ? 2 : status;
 }

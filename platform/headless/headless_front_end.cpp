@@ -1,5 +1,7 @@
 #include "platform/headless/headless_front_end.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -81,8 +83,18 @@ void HeadlessFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
             case ScriptTokenKind::Snap:
                 snap(token.snap_name);
                 break;
+            case ScriptTokenKind::Hold:
+                hold_until_interrupted();
+                return;
         }
     }
+}
+
+void HeadlessFrontEnd::hold_until_interrupted() {
+    // A short sleep, not pause(): a signal that came just before the wait
+    // would leave pause() waiting for one more.
+    const timespec step{0, 20 * 1000 * 1000};
+    while (!machine_interrupted()) nanosleep(&step, nullptr);
 }
 
 void HeadlessFrontEnd::snap(const std::string& name) {

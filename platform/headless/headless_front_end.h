@@ -45,6 +45,7 @@ private:
     // Lets up to limit_seconds of a WAIT pass; true when a new minute began,
     // so that the minute event comes before the tokens that follow.
     bool pass_time(int64_t limit_seconds);
+    void hold_until_interrupted();
     void trace(const std::string& line);
 
     HeadlessSetup setup_;

@@ -194,7 +194,11 @@ private:
                 return;
             }
         }
-        if (upper.starts_with("WAIT:")) {
+        if (upper == "HOLD") {
+            ScriptToken token;
+            token.kind = ScriptTokenKind::Hold;
+            result_.tokens.push_back(std::move(token));
+        } else if (upper.starts_with("WAIT:")) {
             wait(text);
         } else if (upper.starts_with("SNAP:")) {
             snap(text);

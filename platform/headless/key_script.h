@@ -9,7 +9,9 @@
 
 #include "platform/keyboard.h"
 
-enum class ScriptTokenKind { Key, Wait, Snap };
+// Hold: the run stays where it is, as a person who stops typing would,
+// until it is ended from outside (a signal).
+enum class ScriptTokenKind { Key, Wait, Snap, Hold };
 
 struct ScriptToken {
     ScriptTokenKind kind = ScriptTokenKind::Key;

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_front_end.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -55,15 +58,6 @@ int refuse(const std::string& reason) {
     return 2;
 }
 
-// The machine must not keep a pointer to a front end that is gone, however
-// the program leaves.
-struct InstalledFrontEnd {
-    explicit InstalledFrontEnd(FrontEnd* front_end) { machine_set_front_end(front_end); }
-    ~InstalledFrontEnd() { machine_set_front_end(nullptr); }
-    InstalledFrontEnd(const InstalledFrontEnd&) = delete;
-    InstalledFrontEnd& operator=(const InstalledFrontEnd&) = delete;
-};
-
 // SDL is shut down however the program leaves, an exception included.
 struct SdlSession {
     SdlSession() = default;
@@ -80,6 +74,28 @@ int scale_for_desktop() {
     return choose_window_scale(usable.w, usable.h, MAX_WINDOW_SCALE);
 }
 
+// Xlib calls this when the X server has gone away, and ends the process
+// when it returns; the window cannot be unwound from here, so the program's
+// document is kept and the process ends itself, as for a hang-up.
+extern "C" int on_display_lost(void* /*display*/) {
+    _exit(machine_end_interrupted(SIGHUP, "the display went away"));
+}
+
+// SDL loads Xlib itself, so the handler is set through the library SDL
+// already holds; the program needs no X headers or library of its own.
+void watch_for_display_loss() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string(driver) != "x11") return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using IoErrorHandler = int (*)(void*);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    if (void* set = dlsym(xlib, "XSetIOErrorHandler")) {
+        reinterpret_cast<SetIoErrorHandler>(set)(on_display_lost);
+    }
+    dlclose(xlib);
+}
+
 int run_in_window(ProgramEntry program, const WindowOptions& options) {
     std::string error;
     SdlWindow window(sjis_to_utf8("ヴェルナⅡ"), options.scale > 0 ? options.scale : scale_for_desktop(),
@@ -89,18 +105,11 @@ int run_in_window(ProgramEntry program, const WindowOptions& options) {
     }
     SdlBeep beep;
     SdlFrontEnd front_end(window, beep);
-    InstalledFrontEnd installed(&front_end);
-    // The program starts on a machine just switched on, as in a headless run.
-    machine_reset();
+    watch_for_display_loss();
     // Shown at once, so the window is never garbage while the program works
     // before its first look at the keyboard.
     window.present(true);
-    try {
-        program();
-    } catch (const ProgramEnded& ended) {
-        return ended.exit_status;
-    }
-    return 0;
+    return run_with_front_end(front_end, program);
 }
 }  // namespace
 
@@ -112,6 +121,9 @@ int sdl_front_end_run(ProgramEntry program, const WindowOptions& options) {
     // picture belongs to the machine and has no room for it.
     SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // SIGINT and SIGTERM end the program itself, promptly and keeping an
+    // unsaved document; SDL would turn them into a close request instead.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     choose_desktop_drivers();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return refuse(std::string("cannot open a window (") + SDL_GetError() + ")");

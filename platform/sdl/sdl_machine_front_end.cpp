@@ -83,7 +83,7 @@ void SdlFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
     const int64_t minute_at_entry = now_seconds() / 60;
     const uint64_t deadline_wall_ms =
         kind == WaitKind::Sleep ? static_cast<uint64_t>(std::max<int64_t>(deadline_seconds, 0)) * 1000 : 0;
-    while (!key_arrived) {
+    while (!key_arrived && !machine_interrupted()) {
         present_now();
         // Returning when the minute turns lets the keyboard run the clock
         // event; it calls again if it still waits.
@@ -99,7 +99,10 @@ void SdlFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
             timeout = std::min(timeout, audio_ms);
         }
         SDL_Event event{};
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<uint64_t>(timeout, MINUTE_MS))) != 0) {
+        // A signal does not wake SDL's wait, so the wait is cut short often
+        // enough for the end of the run to be noticed at once.
+        timeout = std::min(timeout, INTERRUPT_CHECK_INTERVAL_MS);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) != 0) {
             key_arrived = handle_event(event);
             key_arrived = handle_pending_events() || key_arrived;
         }

@@ -2,8 +2,8 @@
 // The window's part in the machine: while the program polls, waits or
 // sleeps it takes the host's events, turns them into keys, and keeps the
 // picture on the screen current. A wait blocks on the events with a timeout
-// set by the blink, the minute of the clock and the end of a sleep, so an
-// idle program costs nothing.
+// set by the blink, the minute of the clock and the end of a sleep, and
+// never longer than a tenth of a second, so that a signal is noticed soon.
 
 #include <SDL2/SDL.h>
 
@@ -19,6 +19,9 @@ constexpr uint64_t BLINK_HALF_PERIOD_MS = 500;
 // Presenting while the program only polls is held to about the display's
 // rate, so that a loop that polls often is not slowed down by it.
 constexpr uint64_t POLL_PRESENT_INTERVAL_MS = 16;
+// How long a wait may go without looking whether the run was ended from
+// outside (a signal).
+constexpr uint64_t INTERRUPT_CHECK_INTERVAL_MS = 100;
 // The exit status when the user closes the window twice while the program
 // takes no keys.
 constexpr int FORCED_CLOSE_EXIT_STATUS = 1;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/compose.h"
+#include "platform/entry/platform_main.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
 #include "platform/text_screen.h"

@@ -34,7 +34,7 @@ protected:
         return process::run({args,
                              {"VELNA_DRIVES=A=" + dir_.string(), "HOME=" + (dir_ / "home").string(), "XDG_*",
                               "XDG_STATE_HOME=" + (dir_ / "home" / "state").string()},
-                             "",
+                             (dir_ / "stdout.txt").string(),
                              (dir_ / "stderr.txt").string(),
                              dir_.string()});
     }
@@ -92,7 +92,42 @@ TEST_F(BinaryRun, BadPlatformOptionsExitTwoWithAOneLineMessage) {
         const std::string message = read("stderr.txt");
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_TRUE(message.starts_with("velna: ")) << message;
+        // A platform option that does not read points to the list of them.
+        if (args.back() != "--keys=NOSUCHKEY") {
+            EXPECT_NE(message.find("--help"), std::string::npos) << message;
+        }
     }
+}
+
+// Help and version answer on stdout and end at once, whatever else is given;
+// the help names every option of the platform and of the program and says
+// which drives a run sees.
+TEST_F(BinaryRun, HelpAndVersionPrintOnStdoutAndExitZero) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"--headless", "--help", "-X"}}) {
+        ASSERT_EQ(run(args), 0) << read("stderr.txt");
+        const std::string help = read("stdout.txt");
+        EXPECT_TRUE(help.starts_with("Usage: velna [platform options] [program options] [file]\n")) << help;
+        for (const char* option : {"--headless",    "--keys=SCRIPT", "--keys-file=FILE",
+                                   "--snap=PREFIX", "--time=",       "--trace=FILE",
+                                   "--scale=N",     "--help",        "--version",
+                                   "-GW[n1n2n3]",   "-GT[n1n2]",     "-GK[n1n2]",
+                                   "-GM[n1n2]",     "-GY[n]",        "-GH[n]",
+                                   "-I[n]",         "-D[d]",         "-P[path]",
+                                   "-R[n]",         "-S ",           "-B[n]",
+                                   "-L ",           "-F ",           "-X ",
+                                   "  file "}) {
+            EXPECT_NE(help.find("\n  " + std::string(option).substr(option[0] == ' ' ? 2 : 0)),
+                      std::string::npos)
+                << option;
+        }
+        EXPECT_NE(help.find("A: is the start directory and C: the home directory ($HOME)"),
+                  std::string::npos);
+        EXPECT_EQ(help.find_first_of("\x80\xff"), std::string::npos) << "the help is plain English";
+        EXPECT_EQ(read("stderr.txt"), "");
+    }
+    ASSERT_EQ(run({"--version"}), 0) << read("stderr.txt");
+    EXPECT_EQ(read("stdout.txt"), std::string("velna ") + VELNA_VERSION + "\n");
 }
 
 }  // namespace

@@ -145,10 +145,9 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
         xtest::wait_for_picture(display_.name, window_id, dump, *waiting, 2, {CLOCK_CELLS});
     ASSERT_EQ(shown.wrong, 0) << shown.first << "; the dump is kept in " << dump;
 
-    // Closing the window (an interrupt is the same request to SDL) is ESC to
-    // the program: it asks first. The question stops the clock and covers
-    // line 25, so this picture is compared whole.
-    kill(window_pid_, SIGINT);
+    // Closing the window is ESC to the program: it asks first. The question
+    // stops the clock and covers line 25, so this picture is compared whole.
+    ASSERT_TRUE(xtest::close_window(display_.name, window_id));
     const xtest::Match asked = xtest::wait_for_picture(display_.name, window_id, dump, *asking, 2);
     EXPECT_EQ(asked.wrong, 0) << asked.first << "; the dump is kept in " << dump;
     if (const std::optional<int> ended = process::waitExit(window_pid_, 0)) {

@@ -150,9 +150,8 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
         xtest::wait_for_picture(display_.name, window_id, dump, *snap, scale == AUTO_SCALE ? 3 : scale);
     EXPECT_EQ(match.wrong, 0) << match.first << "; the dump is kept in " << dump;
 
-    // Closing the window (an interrupt is the same request to SDL) gives the
-    // program ESC, and the program ends itself.
-    kill(window_pid_, SIGINT);
+    // Closing the window gives the program ESC, and the program ends itself.
+    ASSERT_TRUE(xtest::close_window(display_.name, window_id));
     const std::optional<int> status = process::waitExit(window_pid_, 10000);
     EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(work_ / "window.log");
     if (status) {

@@ -46,19 +46,34 @@ protected:
 
     // Exit status of the run, -1 when it did not exit normally.
     int run(const std::string& keys, std::vector<std::string> programArgs, const std::string& time = "") {
+        return finish(start(keys, std::move(programArgs), time));
+    }
+    // Starts the run and leaves it running; -1 when it could not start.
+    pid_t start(const std::string& keys, std::vector<std::string> programArgs, const std::string& time = "") {
         std::vector<std::string> args = {VELNA_BINARY, "--headless", "--keys=" + keys, "--snap=" + prefix(),
                                          "--trace=" + (dir / "trace.txt").string()};
         if (!time.empty()) args.push_back("--time=" + time);
         args.insert(args.end(), programArgs.begin(), programArgs.end());
-        return spawn(std::move(args));
+        return launch(std::move(args));
     }
 
     // Runs the program with exactly these arguments (the first is the
     // program), from drive A:, with stderr in stderr.txt.
-    int spawn(std::vector<std::string> args) {
-        std::vector<std::string> environment = {"VELNA", "TEMP", "TMP"};
+    int spawn(std::vector<std::string> args) { return finish(launch(std::move(args))); }
+    pid_t launch(std::vector<std::string> args) {
+        // The test's own XDG places are never the run's, even those a test
+        // takes out of the variables.
+        std::vector<std::string> environment = {"VELNA", "TEMP", "TMP", "XDG_*"};
         for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
-        return process::run({args, environment, "", (dir / "stderr.txt").string(), (dir / "a").string()});
+        return process::launch({args, environment, "", (dir / "stderr.txt").string(), (dir / "a").string()});
+    }
+    // Waits for a started run; its exit status, -1 when it did not exit
+    // normally.
+    static int finish(pid_t pid) {
+        if (pid <= 0) return -1;
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     // How many times the run beeped, as its trace tells.

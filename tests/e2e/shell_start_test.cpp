@@ -61,7 +61,11 @@ TEST_F(ShellStart, SchemeOfTheOptionsStaysWhenTheTitleKeysAreLeftAlone) {
 
 TEST_F(ShellStart, InvalidOptionsEndWithTheMessage) {
     for (const char* option : {"-Q", "-B7", "-GZ"}) {
-        ASSERT_EQ(run("SNAP:message", {"-X", option}, TIME), 0) << option << read("stderr.txt");
+        // The message is the program's; the status and the line on stderr
+        // tell a script that the run failed.
+        ASSERT_EQ(run("SNAP:message", {"-X", option}, TIME), 2) << option << read("stderr.txt");
+        EXPECT_EQ(read("stderr.txt"),
+                  "velna: invalid start-up option on the command line (velna --help lists them)\n");
         const std::string line = snapLine("message", 25);
         EXPECT_NE(line.find("起動オプションが不正です"), std::string::npos) << option << line;
         EXPECT_EQ(snapColour("message", 25, 40), 'E');  // the monochrome prompt colour, reverse
@@ -87,7 +91,8 @@ TEST_F(ShellStart, MissingStartFileIsAskedAbout) {
     EXPECT_NE(snapLine("question", 25).find("ﾃﾞｰﾀﾌｧｲﾙが読み込めません。(R:ヴェルナ起動 Q:中止)?　R"),
               std::string::npos);
     EXPECT_EQ(snapLine("bar", 1).substr(0, 22), NEW_INPUT_TITLE);
-    ASSERT_EQ(run("\"q\"", {"-X", "DEMO1"}, TIME), 0) << read("stderr.txt");
+    ASSERT_EQ(run("\"q\"", {"-X", "DEMO1"}, TIME), 1) << read("stderr.txt");
+    EXPECT_EQ(read("stderr.txt"), "velna: cannot read the data file DEMO1.QD3\n");
 }
 
 TEST_F(ShellStart, ClockShowsTheTimeAndMovesWithTheMinute) {

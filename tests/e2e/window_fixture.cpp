@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/entry/platform_main.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"

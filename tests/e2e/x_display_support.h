@@ -73,6 +73,10 @@ inline void focus(const std::string& display, const std::string& window_id) {
     usleep(2000000);
 }
 
+// Sends the window the close request of a window manager; false when the
+// display or the window could not be reached.
+bool close_window(const std::string& display, const std::string& window_id);
+
 // A virtual X server on a display number of its own choosing.
 struct VirtualDisplay {
     pid_t pid = -1;

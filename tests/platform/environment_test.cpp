@@ -83,11 +83,6 @@ TEST_F(CommandLine, TemporaryDirectoriesInHostFormAreGivenAsDosPaths) {
         start_.make_dir("work");
         EXPECT_EQ(env_get("TEMP"), "A:\\WORK");
     }
-    {
-        HostDir outside;
-        ScopedEnv temp("TEMP", outside.path().c_str());
-        EXPECT_EQ(env_get("TEMP"), "D:\\");
-    }
     ScopedEnv tmp("TMP", "C:\\TEMP");
     EXPECT_EQ(env_get("TMP"), "C:\\TEMP");
     ScopedEnv options("VELNA", host_text(u8"-X データ").c_str());

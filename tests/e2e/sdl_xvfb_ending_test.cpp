@@ -1,0 +1,140 @@
+// The window ended from outside: SIGTERM ends it at once with 143, and the
+// X server going away ends it with 129 (as a hang-up); either way typed data
+// that were not saved are first kept as a recovery copy.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "x_display_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The clock of line 25 follows the wall clock in the window only.
+constexpr xtest::DotRect CLOCK_CELLS{38 * 8, 24 * 16, 5 * 8, 16};
+const char* TYPED_SCRIPT = "F2 \"1\" F1 \"1\" ENTER \"2\" ENTER \"2\" ENTER \"4\" ENTER";
+const char* TYPED_KEYS = "F2 1 F1 1 Return 2 Return 2 Return 4 Return";
+
+class SdlEndingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display_.start("1600x1200x24")) {
+            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
+        }
+        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-ending-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        work_ = pattern;
+        fs::create_directories(work_ / "a");
+        fs::create_directories(work_ / "home");
+    }
+    void TearDown() override {
+        process::stop(window_pid_);
+        if (!HasFailure() && !work_.empty()) {
+            fs::remove_all(work_);
+        }
+    }
+
+    std::vector<std::string> environment() const {
+        return {"VELNA",
+                "TEMP",
+                "TMP",
+                "XDG_*",
+                "VELNA_DRIVES=A=" + (work_ / "a").string(),
+                "HOME=" + (work_ / "home").string(),
+                "XDG_STATE_HOME=" + (work_ / "home" / "state").string()};
+    }
+    fs::path recovery_dir() const { return work_ / "home" / "state" / "velna" / "recovery"; }
+    std::string log() const { return xtest::read_text((work_ / "window.log").string()); }
+
+    // Starts the window; with typed, types the rows and waits until the
+    // window shows what the headless run shows for them. The window's id.
+    std::string start_window(bool typed) {
+        std::vector<std::string> env = environment();
+        std::optional<Picture> expected;
+        if (typed) {
+            const std::string prefix = (work_ / "typed-").string();
+            const pid_t headless =
+                process::launch({{VELNA_BINARY, "--headless", std::string("--keys=") + TYPED_SCRIPT,
+                                  "--snap=" + prefix, "--time=2024-01-02T09:05:30", "-X"},
+                                 env,
+                                 (work_ / "headless.log").string(),
+                                 "",
+                                 (work_ / "a").string()});
+            EXPECT_EQ(process::waitExit(headless, 60000), std::optional<int>(3));
+            expected = readPng(prefix + "end.png");
+            EXPECT_TRUE(expected);
+            fs::remove_all(work_ / "home" / "state");
+        }
+        env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                               "VELNA_SCALE", xtest::desktop_sanitizer_options()});
+        window_pid_ = process::launch(
+            {{VELNA_BINARY, "-X"}, env, (work_ / "window.log").string(), "", (work_ / "a").string()});
+        const std::string window_id = xtest::window_of(display_.name, window_pid_);
+        if (window_id.empty() || !expected) return window_id;
+        xtest::focus(display_.name, window_id);
+        xtest::on_display(display_.name, std::string("xdotool key --delay 15 ") + TYPED_KEYS);
+        const std::string dump = (work_ / "window.xwd").string();
+        const xtest::Match shown =
+            xtest::wait_for_picture(display_.name, window_id, dump, *expected, 2, {CLOCK_CELLS});
+        EXPECT_EQ(shown.wrong, 0) << shown.first << "; the dump is kept in " << dump;
+        return window_id;
+    }
+    std::optional<int> ended() {
+        const std::optional<int> status = process::waitExit(window_pid_, 20000);
+        if (status) window_pid_ = -1;
+        return status;
+    }
+    // The one recovery copy, with the rows typed; empty when there is none.
+    fs::path the_copy() const {
+        std::vector<fs::path> copies;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(recovery_dir(), missing))
+            copies.push_back(entry.path());
+        if (copies.size() != 1) return {};
+        const std::string bytes = xtest::read_text(copies.front().string());
+        EXPECT_NE(bytes.find("\r\n1,2\r\n2,4\r\n"), std::string::npos) << bytes;
+        return copies.front();
+    }
+
+    xtest::VirtualDisplay display_;
+    fs::path work_;
+    pid_t window_pid_ = -1;
+};
+
+TEST_F(SdlEndingTest, SigtermKeepsTheTypedRowsAndEndsAtOnce) {
+    ASSERT_FALSE(start_window(true).empty()) << log();
+    kill(window_pid_, SIGTERM);
+    EXPECT_EQ(ended(), std::optional<int>(143)) << log();
+    const fs::path copy = the_copy();
+    ASSERT_FALSE(copy.empty()) << log();
+    EXPECT_NE(log().find("velna: ended by SIGTERM; the unsaved document is kept in " + copy.string() + "\n"),
+              std::string::npos)
+        << log();
+}
+
+TEST_F(SdlEndingTest, SigtermWithNothingUnsavedEndsQuietly) {
+    ASSERT_FALSE(start_window(false).empty()) << log();
+    kill(window_pid_, SIGTERM);
+    EXPECT_EQ(ended(), std::optional<int>(143)) << log();
+    EXPECT_FALSE(fs::exists(recovery_dir()));
+    EXPECT_EQ(log().find("velna:"), std::string::npos) << log();
+}
+
+TEST_F(SdlEndingTest, TheDisplayGoingAwayKeepsTheTypedRows) {
+    ASSERT_FALSE(start_window(true).empty()) << log();
+    process::stop(display_.pid);
+    display_.pid = -1;
+    EXPECT_EQ(ended(), std::optional<int>(129)) << log();
+    const fs::path copy = the_copy();
+    ASSERT_FALSE(copy.empty()) << log();
+    EXPECT_NE(log().find("velna: the display went away; the unsaved document is kept in " + copy.string()),
+              std::string::npos)
+        << log();
+}
+
+}  // namespace
