@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     // told apart before the platform starts one.
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (const std::optional<int> status = runReportIfAsked(args)) return *status;
-    if (const std::optional<ExportOptions> exportOptions = exportOptionsOf(args)) return runExport(*exportOptions);
+    if (const std::optional<ExportOptions> exportOptions = exportOptionsOf(args))
+        return runExport(*exportOptions);
     const ProgramDescription program{&ProgramMain, VELNA_VERSION, START_OPTIONS,
                                      "data file to read at start; .QD3 is added to a name without one"};
     return platform_main(argc, argv, program);
