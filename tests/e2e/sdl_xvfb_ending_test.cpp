@@ -130,8 +130,8 @@ TEST_F(SdlEndingTest, TheDisplayGoingAwayKeepsTheTypedRows) {
     // The X server ends as it does when a session closes: it is asked to,
     // and it takes its socket and lock file with it.
     kill(display_.pid, SIGTERM);
-    process::waitExit(display_.pid, 10000);
-    process::stop(display_.pid);
+    // Once collected, its number may soon be another process's.
+    if (!process::waitExit(display_.pid, 10000)) process::stop(display_.pid);
     display_.pid = -1;
     EXPECT_EQ(ended(), std::optional<int>(129)) << log();
     const fs::path copy = the_copy();
