@@ -27,8 +27,11 @@ constexpr ProgramOptionHelp START_OPTIONS[] = {
     {"-F", "no automatic switching of the input method (automatic)"},
     {"-X", "skip the title screen and open a new data sheet (title shown)"},
     {"-", "all defaults and no file; without any option the option list is shown"},
-    {"--report[=tsv|json] FILE", "fits and statistics of FILE on stdout, without a window"},
-    {"--export=PATH FILE", "the graph of FILE as PATH (.png, .svg or .pdf), without a window"},
+    {"--report[=tsv|json] FILE", "fits and statistics of FILE on stdout, without a window; R squared,"},
+    {"", "the standard errors and the residual SD on each fit's own scale (ln y for"},
+    {"", "the exponential and power fits, ln x for the logarithmic and power fits)"},
+    {"--export=PATH FILE", "the graph of FILE as PATH (.png, .svg or .pdf), without a window;"},
+    {"", "--scale=N enlarges a PNG (2)"},
     {"--colours=paper|screen", "colours of an export (paper)"},
 };
 // clang-format on
