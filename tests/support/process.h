@@ -99,11 +99,14 @@ inline int run(const Launch& launch_options) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Only a child of ours that still runs is killed: a number already collected
+// may belong to another process by now, of another test running beside us.
 inline void stop(pid_t pid) {
-    if (pid > 0 && !waitExit(pid, 0)) {
-        kill(pid, SIGKILL);
-        waitExit(pid, 5000);
-    }
+    if (pid <= 0) return;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != 0) return;
+    kill(pid, SIGKILL);
+    waitExit(pid, 5000);
 }
 
 }  // namespace process
