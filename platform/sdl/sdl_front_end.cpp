@@ -81,7 +81,14 @@ extern "C" int on_display_lost(void* /*display*/) {
     _exit(machine_end_interrupted(SIGHUP, "the display went away"));
 }
 
-// SDL loads Xlib itself, so the handler is set through the library SDL
+// A request that fails against a window the server has already let go (a
+// late event while the window closes) is no reason to end the program:
+// Xlib's own handler would exit with status 1 and lose the ending.
+extern "C" int on_x_error(void* /*display*/, void* /*event*/) {
+    return 0;
+}
+
+// SDL loads Xlib itself, so the handlers are set through the library SDL
 // already holds; the program needs no X headers or library of its own.
 void watch_for_display_loss() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -92,6 +99,11 @@ void watch_for_display_loss() {
     using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
     if (void* set = dlsym(xlib, "XSetIOErrorHandler")) {
         reinterpret_cast<SetIoErrorHandler>(set)(on_display_lost);
+    }
+    using ErrorHandler = int (*)(void*, void*);
+    using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+    if (void* set = dlsym(xlib, "XSetErrorHandler")) {
+        reinterpret_cast<SetErrorHandler>(set)(on_x_error);
     }
     dlclose(xlib);
 }
