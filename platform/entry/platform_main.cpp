@@ -43,10 +43,10 @@ std::string platform_help_text(const ProgramDescription& program) {
         "Small numerical data sets: a data sheet, five regressions per series, statistics,\n"
         "estimates and publication-style graphs, in a window or without one.\n"
         "\nPlatform options:\n";
-    for (const PlatformOptionSpec& spec : platform_option_specs()) {
-        std::string option(spec.name);
-        if (!spec.value.empty()) option += "=" + std::string(spec.value);
-        text += row(option, spec.help);
+    for (const PlatformOptionRow& option_row : platform_option_rows()) {
+        std::string option(option_row.name);
+        if (!option_row.value.empty()) option += "=" + std::string(option_row.value);
+        text += row(option, option_row.help);
     }
     if (!program.options.empty() || !program.file_help.empty()) {
         text += "\nProgram options (in any letter case; also read from VELNA, the command line wins):\n";

@@ -62,7 +62,7 @@ bool set_version(const std::string&, PlatformOptions& options) {
 }
 
 // clang-format off
-constexpr PlatformOptionSpec OPTIONS[] = {
+constexpr PlatformOptionRow OPTIONS[] = {
     {"--headless", "", "run without a window: keys from a script, snaps of the screen",
      false, "", set_headless},
     {"--keys", "SCRIPT", "key script typed into the run (see the README for its tokens)",
@@ -85,21 +85,21 @@ constexpr PlatformOptionSpec OPTIONS[] = {
 
 // Fills one option from arg; false when arg is no platform option we know.
 bool apply_option(const std::string& arg, PlatformOptions& options) {
-    for (const PlatformOptionSpec& spec : OPTIONS) {
-        if (arg.compare(0, spec.name.size(), spec.name) != 0) continue;
-        const std::string_view rest = std::string_view(arg).substr(spec.name.size());
-        if (spec.value.empty()) {
+    for (const PlatformOptionRow& option_row : OPTIONS) {
+        if (arg.compare(0, option_row.name.size(), option_row.name) != 0) continue;
+        const std::string_view rest = std::string_view(arg).substr(option_row.name.size());
+        if (option_row.value.empty()) {
             if (!rest.empty()) continue;
-            spec.apply("", options);
+            option_row.apply("", options);
             return true;
         }
         if (rest.empty() || rest[0] != '=') continue;
         const std::string value(rest.substr(1));
         // A name that must be given is missing; a value that must be read
         // did not read.
-        const bool names_a_file = spec.value == "FILE" || spec.value == "PREFIX";
-        if ((names_a_file && value.empty()) || !spec.apply(value, options)) {
-            options.error = std::string(spec.value_error) + ": " + arg;
+        const bool names_a_file = option_row.value == "FILE" || option_row.value == "PREFIX";
+        if ((names_a_file && value.empty()) || !option_row.apply(value, options)) {
+            options.error = std::string(option_row.value_error) + ": " + arg;
         }
         return true;
     }
@@ -114,8 +114,8 @@ bool uses_headless_options(const PlatformOptions& options) {
 // "--keys, --keys-file, --snap, --time and --trace need --headless".
 std::string headless_only_message() {
     std::vector<std::string_view> names;
-    for (const PlatformOptionSpec& spec : OPTIONS) {
-        if (spec.headless_only) names.push_back(spec.name);
+    for (const PlatformOptionRow& option_row : OPTIONS) {
+        if (option_row.headless_only) names.push_back(option_row.name);
     }
     std::string text;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -144,7 +144,7 @@ PlatformOptions parse_platform_options(const std::vector<std::string>& args) {
     return options;
 }
 
-std::span<const PlatformOptionSpec> platform_option_specs() {
+std::span<const PlatformOptionRow> platform_option_rows() {
     return OPTIONS;
 }
 

@@ -28,7 +28,7 @@ PlatformOptions parse_platform_options(const std::vector<std::string>& args);
 
 // One option of the platform, as the parser takes it and --help shows it. A
 // new option is one more row of the table.
-struct PlatformOptionSpec {
+struct PlatformOptionRow {
     std::string_view name;         // "--keys"
     std::string_view value;        // what follows "=": "SCRIPT"; empty for a flag
     std::string_view help;         // one line in English
@@ -37,7 +37,7 @@ struct PlatformOptionSpec {
     // Takes the value into the options; false when it does not read.
     bool (*apply)(const std::string& value, PlatformOptions& options) = nullptr;
 };
-std::span<const PlatformOptionSpec> platform_option_specs();
+std::span<const PlatformOptionRow> platform_option_rows();
 
 // Local time "YYYY-MM-DDTHH:MM:SS" as seconds since the epoch; nothing for
 // text that is not such a time or names a time that does not exist.
