@@ -31,16 +31,16 @@
 
 namespace {
 
-int totalItems() {
-    return listItemCount(fileListing, app.lastDrive);
+int totalItems(const BrowserSession& session) {
+    return listItemCount(session.listing, app.lastDrive);
 }
 
 // Redraws the list with the highlight on an item that exists and in view.
 void showList(BrowserSession& session) {
     ListView& view = session.view;
-    view.item = std::clamp(view.item, 1, std::max(totalItems(), 1));
+    view.item = std::clamp(view.item, 1, std::max(totalItems(session), 1));
     keepHighlightInView(view);
-    drawFileList(view);
+    drawFileList(session.listing, view);
 }
 
 void highlightFirstAfterDrives(BrowserSession& session) {
@@ -49,7 +49,7 @@ void highlightFirstAfterDrives(BrowserSession& session) {
 }
 
 void enterPath(BrowserSession& session) {
-    if (editPath(session.view) == PathEntry::Escaped) {
+    if (editPath(session.listing, session.view) == PathEntry::Escaped) {
         if (app.cancelled != 0) session.finished = true;
         return;
     }
@@ -73,7 +73,7 @@ void showColumns(BrowserSession& session, int columns) {
 
 void move(BrowserSession& session, Motion motion) {
     const int page = session.view.page;
-    moveHighlight(session.view, motion, totalItems());
+    moveHighlight(session.view, motion, totalItems(session));
     if (session.view.page != page) showList(session);
 }
 
@@ -100,7 +100,7 @@ void act(BrowserSession& session, BrowserCommand command) {
         case BrowserCommand::Delete:
             return onFile(session, &deleteHighlightedFile);
         case BrowserCommand::Print:
-            return printFileList();
+            return printFileList(session.listing);
         case BrowserCommand::Sort:
             return toggleOrder(session);
         case BrowserCommand::Convert:
@@ -134,13 +134,10 @@ void start(BrowserSession& session) {
     const int columns = app.listColumns;
     session.view.columns = columns == 1 || columns == 5 ? columns : 3;
     app.cancelled = 0;
-    // A listing left from before may be of another directory; a directory
-    // that cannot be read must not show its files as if they were there.
-    fileListing = FileListing{};
     drawFileScreen(ModeLoad);
     buildCurrentPath();
-    listDirectory(listFilter(app.fileMask.view()), app.currentPath, session.view);
-    if (fileListing.dirCount() == 0 && fileListing.fileCount() == 0) {
+    listDirectory(listFilter(app.fileMask.view()), app.currentPath, session.listing, session.view);
+    if (session.listing.dirCount() == 0 && session.listing.fileCount() == 0) {
         enterPath(session);
     } else {
         highlightFirstAfterDrives(session);
@@ -154,10 +151,10 @@ void runFileBrowser() {
     start(session);
     while (!session.finished) {
         drawBrowserKeyMenu();
-        drawListItem(session.view, session.view.item, true);
-        drawFileField(itemDetailText(fileListing, highlightedItem(session)));
+        drawListItem(session.listing, session.view, session.view.item, true);
+        drawFileField(itemDetailText(session.listing, highlightedItem(session)));
         const Key key = key_wait();
-        drawListItem(session.view, session.view.item, false);
+        drawListItem(session.listing, session.view, session.view.item, false);
         act(session, browserCommand(key));
     }
     finishBrowser(session);
@@ -173,10 +170,10 @@ constexpr std::string_view QUIT_QUESTION = "ファイル読込を中止します
 // not a drive, whether or not the new directory could be read.
 void listAgain(BrowserSession& session, const std::string& previousPath) {
     session.view.item = app.lastDrive + 1;
-    listDirectory(listFilter(app.fileMask.view()), previousPath, session.view);
-    session.view.item = std::min(session.view.item, listItemCount(fileListing, app.lastDrive));
+    listDirectory(listFilter(app.fileMask.view()), previousPath, session.listing, session.view);
+    session.view.item = std::min(session.view.item, listItemCount(session.listing, app.lastDrive));
     keepHighlightInView(session.view);
-    drawFileList(session.view);
+    drawFileList(session.listing, session.view);
 }
 
 void enterDrive(BrowserSession& session, int drive) {
@@ -216,7 +213,7 @@ bool mayReplaceDocument(BrowserSession& session) {
 }  // namespace
 
 ListItem highlightedItem(const BrowserSession& session) {
-    return listItem(fileListing, app.lastDrive, app.listSortByDate != 0, session.view.item);
+    return listItem(session.listing, app.lastDrive, app.listSortByDate != 0, session.view.item);
 }
 
 void selectItem(BrowserSession& session) {
@@ -225,10 +222,9 @@ void selectItem(BrowserSession& session) {
         case ItemKind::Drive:
             return enterDrive(session, item.index);
         case ItemKind::Directory:
-            return enterDirectory(session, fileListing.dirNames[item.index]);
+            return enterDirectory(session, session.listing.dirNames[item.index]);
         case ItemKind::File: {
-            // The entry is copied: the save screen lists its own directory.
-            const FileListEntry entry = fileListing.fileEntries[item.index];
+            const FileListEntry entry = session.listing.fileEntries[item.index];
             if (mayReplaceDocument(session)) loadFile(session, entry);
             return;
         }
@@ -314,7 +310,8 @@ void deleteHighlightedFile(BrowserSession& session) {
     const int index = highlightedItem(session).index;
     buildCurrentPath();
     clearError();
-    const std::string path = app.currentPath + diskName(fileListing.fileEntries[index].name.view());
+    FileListing& listing = session.listing;
+    const std::string path = app.currentPath + diskName(listing.fileEntries[index].name.view());
     // The desktop's trash keeps the file for the user to restore; only a
     // disk without one loses it for good.
     bool trashed = false;
@@ -324,14 +321,14 @@ void deleteHighlightedFile(BrowserSession& session) {
         ShowError(deleteErrorMessage(static_cast<DosError>(app.errorCode)), app.colour(ColourRole::Message));
         return;
     }
-    removeFileEntry(fileListing, index);
+    removeFileEntry(listing, index);
     ListView& view = session.view;
-    view.item = std::min(view.item, listItemCount(fileListing, app.lastDrive));
+    view.item = std::min(view.item, listItemCount(listing, app.lastDrive));
     keepHighlightInView(view);
-    drawFileList(view);
+    drawFileList(listing, view);
     // The free space is left as it was listed.
-    drawListStatus();
-    if (fileListing.fileCount() == 0) drawFileField("");
+    drawListStatus(listing);
+    if (listing.fileCount() == 0) drawFileField("");
 }
 
 namespace {
@@ -353,11 +350,11 @@ DosError renameOnDisk(const FileListEntry& entry, const std::string& newName) {
 }
 
 // True when the dialog is done: renamed, unchanged or left with ESC.
-bool tryName(int index, const std::string& typed, const Key& exitKey) {
+bool tryName(FileListing& listing, int index, const std::string& typed, const Key& exitKey) {
     if (exitKey == "\x1b") return true;
     if (exitKey != "\r") return false;
-    FileListEntry& entry = fileListing.fileEntries[index];
-    const RenameCheck check = checkNewName(typed, fileListing, index);
+    FileListEntry& entry = listing.fileEntries[index];
+    const RenameCheck check = checkNewName(typed, listing, index);
     switch (check.verdict) {
         case RenameVerdict::Unchanged:
             return true;
@@ -407,14 +404,14 @@ RenameCheck checkNewName(std::string_view typed, const FileListing& listing, int
 void renameHighlightedFile(BrowserSession& session) {
     const int index = highlightedItem(session).index;
     console_print_at(FILE_ROW, PROMPT_COLUMN, labelColour(), PROMPT);
-    std::string text = fileListing.fileEntries[index].name.str();
+    std::string text = session.listing.fileEntries[index].name.str();
     int16_t insertMode = OVERWRITE_MODE;
     for (bool done = false; !done;) {
         console_locate(FILE_ROW, NAME_FIELD_COLUMN);
         Key exitKey;
         text = EditField(text, NAME_FIELD_WIDTH, exitKey, 0, insertMode, fieldColour(),
                          app.colour(ColourRole::TitleLine));
-        done = tryName(index, text, exitKey);
+        done = tryName(session.listing, index, text, exitKey);
     }
     console_print_at(FILE_ROW, PROMPT_COLUMN, labelColour(), std::string(PROMPT.size(), ' '));
 }
@@ -434,25 +431,25 @@ std::string printedLine(const FileListEntry& entry) {
 }
 
 // Stops at the first line the printer does not take.
-DosError printLines() {
+DosError printLines(const FileListing& listing) {
     DosError error = printer_text_line(HEADING, LIST_INDENT_COLUMN);
     if (error != DosError::None) return error;
     error = printer_text_line("");
-    for (size_t i = 0; error == DosError::None && i < fileListing.fileEntries.size(); ++i) {
-        const int index = fileListing.order(app.listSortByDate != 0)[i];
-        error = printer_text_line(printedLine(fileListing.fileEntries[index]), LIST_INDENT_COLUMN);
+    for (size_t i = 0; error == DosError::None && i < listing.fileEntries.size(); ++i) {
+        const int index = listing.order(app.listSortByDate != 0)[i];
+        error = printer_text_line(printedLine(listing.fileEntries[index]), LIST_INDENT_COLUMN);
     }
     return error;
 }
 
 }  // namespace
 
-void printFileList() {
-    loadTitles();
+void printFileList(FileListing& listing) {
+    loadTitles(listing);
     ShowBusy("印  刷  中", app.colour(ColourRole::Busy));
     printer_job_begin();
     printer_set_width(LINE_WIDTH);
-    printLines();
+    printLines(listing);
     // The busy message stays while the printer finishes; the list itself
     // stays as it is whatever the printer did.
     const PrintOutcome outcome = printer_job_end();
@@ -486,11 +483,11 @@ void readTitle(FileListEntry& entry) {
 
 }  // namespace
 
-void loadTitles() {
-    if (fileListing.titlesLoaded) return;
+void loadTitles(FileListing& listing) {
+    if (listing.titlesLoaded) return;
     ShowBusy("読 込 中", app.colour(ColourRole::Busy));
     buildCurrentPath();
-    for (FileListEntry& entry : fileListing.fileEntries) {
+    for (FileListEntry& entry : listing.fileEntries) {
         if (isDataFileName(entry.name)) {
             readTitle(entry);
         } else {
@@ -498,7 +495,7 @@ void loadTitles() {
         }
     }
     clearError();
-    fileListing.titlesLoaded = true;
+    listing.titlesLoaded = true;
     clearMessageLine(0);
 }
 
@@ -526,12 +523,12 @@ std::optional<std::string> editPathField(const std::string& oldText) {
     }
 }
 
-PathEntry editPath(ListView& view) {
+PathEntry editPath(FileListing& listing, ListView& view) {
     buildCurrentPath();
     const std::string oldText = app.currentPath + app.fileMask.trimmed();
     const std::optional<std::string> text = editPathField(oldText);
     if (!text) {
-        if (fileListing.fileCount() == 0) app.cancelled = -1;
+        if (listing.fileCount() == 0) app.cancelled = -1;
         return PathEntry::Escaped;
     }
     if (*text == oldText) return PathEntry::Unchanged;
@@ -541,20 +538,20 @@ PathEntry editPath(ListView& view) {
     app.dataDir = parts.dir;
     app.fileMask = parts.mask;
     drawPathField();
-    listDirectory(listFilter(app.fileMask.view()), previousPath, view);
+    listDirectory(listFilter(app.fileMask.view()), previousPath, listing, view);
     return PathEntry::Listed;
 }
 
 // Only a file that is not already a data file can be converted into one.
 void convertHighlightedFile(BrowserSession& session) {
     const ListItem item = highlightedItem(session);
-    if (item.kind != ItemKind::File || isDataFileName(fileListing.fileEntries[item.index].name)) {
+    if (item.kind != ItemKind::File || isDataFileName(session.listing.fileEntries[item.index].name)) {
         beep();
         beep();
         return;
     }
-    const text12 name = fileListing.fileEntries[item.index].name;
-    convertTextFileIntoList(name, session.view);
+    const text12 name = session.listing.fileEntries[item.index].name;
+    convertTextFileIntoList(name, session.listing, session.view);
 }
 
 namespace {
@@ -584,48 +581,46 @@ FileListEntry newFileEntry(const text12& name, const std::string& dosPath) {
 
 // The new file stands behind all others in both orders until the
 // directory is listed again.
-void appendFileEntry(FileListEntry entry) {
-    const int index = fileListing.fileCount();
-    fileListing.fileEntries.push_back(std::move(entry));
-    fileListing.nameOrder.push_back(index);
-    fileListing.dateOrder.push_back(index);
+void appendFileEntry(FileListing& listing, FileListEntry entry) {
+    const int index = listing.fileCount();
+    listing.fileEntries.push_back(std::move(entry));
+    listing.nameOrder.push_back(index);
+    listing.dateOrder.push_back(index);
 }
 
 }  // namespace
 
-void convertTextFileIntoList(const text12& fileName, ListView& view) {
+void convertTextFileIntoList(const text12& fileName, FileListing& listing, ListView& view) {
     buildCurrentPath();
     TextConversionRun run;
     run.mode = CONVERT_TO_NEW_FILE;
     run.textPath = app.currentPath + diskName(fileName.view());
     run.textName = fileName.str();
-    for (const FileListEntry& entry : fileListing.fileEntries) run.listedNames.push_back(entry.name);
+    for (const FileListEntry& entry : listing.fileEntries) run.listedNames.push_back(entry.name);
     const TextConversionResult result = convertTextFile(run);
     // A full list takes no more files; the new one is on the disk all the same.
-    if (result.converted && fileListing.fileCount() < MAX_LISTED_FILES) {
-        appendFileEntry(newFileEntry(result.newFileName, result.outputPath));
+    if (result.converted && listing.fileCount() < MAX_LISTED_FILES) {
+        appendFileEntry(listing, newFileEntry(result.newFileName, result.outputPath));
     }
-    drawFileList(view);
-    drawListStatus();
+    drawFileList(listing, view);
+    drawListStatus(listing);
 }
 
 namespace {
 
 // The save screen lists, and may move to, a directory of its own; the
-// browser has to find its own listing and path again afterwards.
+// browser has to find its own path again afterwards.
 struct BrowserPlace {
-    FileListing listing;
     text2 drive;
     text30 dir;
     text5 mask;
 };
 
 BrowserPlace currentPlace() {
-    return BrowserPlace{fileListing, app.dataDrive, app.dataDir, app.fileMask};
+    return BrowserPlace{app.dataDrive, app.dataDir, app.fileMask};
 }
 
-void returnTo(BrowserPlace& place) {
-    fileListing = std::move(place.listing);
+void returnTo(const BrowserPlace& place) {
     app.dataDrive = place.drive;
     app.dataDir = place.dir;
     app.fileMask = place.mask;
@@ -634,14 +629,14 @@ void returnTo(BrowserPlace& place) {
 
 void redrawBrowser(BrowserSession& session) {
     drawFileScreen(ModeLoad);
-    drawListStatus();
-    drawFileList(session.view);
+    drawListStatus(session.listing);
+    drawFileList(session.listing, session.view);
 }
 
 }  // namespace
 
 bool saveBeforeLoad(BrowserSession& session) {
-    BrowserPlace place = currentPlace();
+    const BrowserPlace place = currentPlace();
     // With the load still in nextMode the save screen leaves what follows,
     // and the display, to the browser.
     const int16_t nextMode = app.nextMode;
@@ -706,7 +701,8 @@ std::string listErrorMessage(DosError error) {
     }
 }
 
-bool listDirectory(std::string_view filter, const std::string& previousPath, ListView& view) {
+bool listDirectory(std::string_view filter, const std::string& previousPath, FileListing& listing,
+                   ListView& view) {
     buildCurrentPath();
     clearListRows();
     clearError();
@@ -720,15 +716,15 @@ bool listDirectory(std::string_view filter, const std::string& previousPath, Lis
         }
         restorePath(previousPath);
         drawPathField();
-        drawFileList(view);
+        drawFileList(listing, view);
         return false;
     }
     ShowBusy("読 込 中", app.colour(ColourRole::Busy));
-    fileListing = buildListing(entries, filter, app.dataDir.trimmed() == "\\");
-    fileListing.freeBytes = freeSpace();
+    listing = buildListing(entries, filter, app.dataDir.trimmed() == "\\");
+    listing.freeBytes = freeSpace();
     clearMessageLine(0);
-    drawListStatus();
+    drawListStatus(listing);
     drawPathField();
-    drawFileList(view);
+    drawFileList(listing, view);
     return true;
 }

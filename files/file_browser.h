@@ -27,14 +27,15 @@ bool saveBeforeLoad(BrowserSession& session);
 
 // Where the browser hands a text file to the text conversion (key F).
 // Converts the listed text file fileName of the data directory into a new
-// data file there and adds it to the listing; redraws the list in view.
+// data file there and adds it to listing; redraws the list in view.
 // Leaves errorFlag set when nothing was made and cancelled when the user
 // gave up.
-void convertTextFileIntoList(const text12& fileName, ListView& view);
+void convertTextFileIntoList(const text12& fileName, FileListing& listing, ListView& view);
 
 // What the keys of the file browser do, one procedure each.
 struct BrowserSession {
     ListView view;
+    FileListing listing;        // of the data directory as last read
     text12 startFileName;       // fileName when the browser was opened
     int16_t requestedMode = 0;  // 6 load, 16 load and draw
     bool loaded = false;
@@ -50,7 +51,7 @@ void selectItem(BrowserSession& session);
 void askQuitBrowser(BrowserSession& session);
 void renameHighlightedFile(BrowserSession& session);
 void deleteHighlightedFile(BrowserSession& session);
-void printFileList();
+void printFileList(FileListing& listing);
 void convertHighlightedFile(BrowserSession& session);
 // Sets nextMode for what follows the browser.
 void finishBrowser(BrowserSession& session);
@@ -70,17 +71,19 @@ enum class PathEntry {
 std::optional<std::string> editPathField(const std::string& oldText);
 
 // Edits the path field; a changed path sets dataDrive, dataDir and fileMask
-// and lists the directory, going back to the old drive and directory when
-// it cannot be read.
-PathEntry editPath(ListView& view);
+// and lists the directory into listing, going back to the old drive and
+// directory when it cannot be read. ESC with no file listed sets cancelled.
+PathEntry editPath(FileListing& listing, ListView& view);
 
-// Reading a directory into the shared listing.
-// Lists the directory of currentPath, keeping the files whose names hold
-// filter, and draws the list in view. When the directory cannot be read the
-// user is told why, dataDrive and dataDir go back to previousPath (drive
-// and directory) and the old listing is drawn again; errorFlag and
-// errorCode then tell what failed. True when the directory was read.
-bool listDirectory(std::string_view filter, const std::string& previousPath, ListView& view);
+// Reading a directory into the screen's listing.
+// Lists the directory of currentPath into listing, keeping the files whose
+// names hold filter, and draws the list in view. When the directory cannot
+// be read the user is told why, dataDrive and dataDir go back to
+// previousPath (drive and directory) and the old listing is drawn again;
+// errorFlag and errorCode then tell what failed. True when the directory
+// was read.
+bool listDirectory(std::string_view filter, const std::string& previousPath, FileListing& listing,
+                   ListView& view);
 
 // The message for a directory that could not be read; empty when the user
 // gave up a drive that was not ready, which needs no further word.

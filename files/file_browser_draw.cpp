@@ -89,9 +89,9 @@ void drawFileField(const std::string& text) {
     console_print_at(FILE_ROW, FIELD_COLUMN, fieldColour(), FitText(text, FILE_FIELD_WIDTH));
 }
 
-void drawListStatus() {
+void drawListStatus(const FileListing& listing) {
     console_print_at(1, STATUS_COLUMN, app.colour(ColourRole::TitleLine),
-                     listStatusText(fileListing.fileCount(), fileListing.freeBytes));
+                     listStatusText(listing.fileCount(), listing.freeBytes));
 }
 
 void clearListRows() {
@@ -100,23 +100,23 @@ void clearListRows() {
     }
 }
 
-void drawListItem(const ListView& view, int item, bool highlighted) {
+void drawListItem(const FileListing& listing, const ListView& view, int item, bool highlighted) {
     const ItemPlace place = itemPlace(item, view.page, view.columns);
-    const ListItem listed = listItem(fileListing, app.lastDrive, app.listSortByDate != 0, item);
+    const ListItem listed = listItem(listing, app.lastDrive, app.listSortByDate != 0, item);
     if (!place.visible || listed.kind == ItemKind::None) return;
     const int colour = listed.kind == ItemKind::File ? fileColour() : driveColour();
     console_print_at(place.row, place.column, highlighted ? editColour(colour) : colour,
-                     itemText(fileListing, listed, view.columns));
+                     itemText(listing, listed, view.columns));
 }
 
-void drawFileList(ListView& view) {
-    if (fileListing.fileCount() > 0 && !fileListing.titlesLoaded && view.columns == 1) loadTitles();
-    const int total = listItemCount(fileListing, app.lastDrive);
+void drawFileList(FileListing& listing, ListView& view) {
+    if (listing.fileCount() > 0 && !listing.titlesLoaded && view.columns == 1) loadTitles(listing);
+    const int total = listItemCount(listing, app.lastDrive);
     view.page = clampPage(view.page, total, view.columns);
     clearListRows();
     const int first = view.page * ITEMS_PER_LIST_COLUMN + 1;
     const int last = (view.page + view.columns) * ITEMS_PER_LIST_COLUMN;
-    for (int item = first; item <= last && item <= total; ++item) drawListItem(view, item, false);
+    for (int item = first; item <= last && item <= total; ++item) drawListItem(listing, view, item, false);
     drawScrollMark(scrollMarkBefore(view.page, view.columns));
     drawScrollMark(scrollMarkAfter(view.page, view.columns, total));
 }

@@ -20,14 +20,14 @@ void drawPathField();
 // Row 4: the details of the highlighted item.
 void drawFileField(const std::string& text);
 // Row 1 from column 43: the number of files and the free space.
-void drawListStatus();
+void drawListStatus(const FileListing& listing);
 // The list rows from the listing in the view; reads the titles first when one
 // column is to show them. The page is held to the list.
-void drawFileList(ListView& view);
-void drawListItem(const ListView& view, int item, bool highlighted);
+void drawFileList(FileListing& listing, ListView& view);
+void drawListItem(const FileListing& listing, const ListView& view, int item, bool highlighted);
 void clearListRows();
 // Reads the graph titles of the data files of the listing once per listing.
-void loadTitles();
+void loadTitles(FileListing& listing);
 
 // Line 25 of the browser.
 void drawBrowserKeyMenu();

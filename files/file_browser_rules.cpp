@@ -91,8 +91,6 @@ void setColumns(ListView& view, int columns) {
     view.page = listColumnOf(std::max(view.item, 1));
 }
 
-FileListing fileListing;
-
 namespace {
 
 constexpr int BASE_BYTES = 8;

@@ -66,10 +66,6 @@ struct FileListing {
     const std::vector<int>& order(bool byDate) const { return byDate ? dateOrder : nameOrder; }
 };
 
-// The listing the browser and the save screen share, as their drawing and
-// the text conversion work on the same one.
-extern FileListing fileListing;
-
 // "DEMO1.QD3" as the list holds it: "DEMO1   .QD3".
 text12 listedName(std::string_view dosName);
 // The name as the disk knows it: the padding removed again.

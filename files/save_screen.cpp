@@ -36,10 +36,7 @@ void start(SaveSession& session) {
     drawFileScreen(ModeSave);
     drawNameRow(session.name);
     buildCurrentPath();
-    // A list left by the load screen is of another directory and mask; an
-    // unreadable data directory shows none rather than that one.
-    fileListing = FileListing{};
-    listDirectory(listFilter(app.fileMask.view()), app.currentPath, session.view);
+    listDirectory(listFilter(app.fileMask.view()), app.currentPath, session.listing, session.view);
 }
 
 void askQuit(SaveSession& session) {
@@ -59,7 +56,7 @@ void save(SaveSession& session) {
     app.fileName = saveFileNameOf(session.name);
     session.name = app.fileName.str().substr(0, SAVE_NAME_BYTES);
     drawNameRow(session.name);
-    if (attemptSave()) {
+    if (attemptSave(session.listing)) {
         session.saved = true;
         session.finished = true;
     }
@@ -68,12 +65,12 @@ void save(SaveSession& session) {
 void showColumns(SaveSession& session, int columns) {
     if (columns == session.view.columns) return;
     session.view.columns = columns;
-    drawFileList(session.view);
+    drawFileList(session.listing, session.view);
 }
 
 void scroll(SaveSession& session, int listColumns) {
     session.view.page += listColumns;
-    drawFileList(session.view);
+    drawFileList(session.listing, session.view);
 }
 
 void act(SaveSession& session, SaveCommand command) {
@@ -83,11 +80,11 @@ void act(SaveSession& session, SaveCommand command) {
         case SaveCommand::Quit:
             return askQuit(session);
         case SaveCommand::Path:
-            return enterSavePath(session.view);
+            return enterSavePath(session);
         case SaveCommand::Sort:
             app.listSortByDate = app.listSortByDate != 0 ? 0 : 1;
             session.view.page = 0;
-            return drawFileList(session.view);
+            return drawFileList(session.listing, session.view);
         case SaveCommand::OneColumn:
             return showColumns(session, 1);
         case SaveCommand::ThreeColumns:
@@ -172,7 +169,7 @@ std::string typedPath() {
 }
 
 // A directory the user names for saving may be one still to be made.
-void offerNewDirectory(const PathParts& parts, const std::string& previousPath, ListView& view) {
+void offerNewDirectory(const PathParts& parts, const std::string& previousPath, SaveSession& session) {
     const std::string answer = AskKey(MAKE_DIRECTORY_QUESTION, app.colour(ColourRole::Message));
     if (!isAnswer(answer, 'Y')) return;
     clearError();
@@ -184,12 +181,12 @@ void offerNewDirectory(const PathParts& parts, const std::string& previousPath, 
     app.dataDrive = parts.drive;
     app.dataDir = parts.dir;
     drawPathField();
-    listDirectory(listFilter(app.fileMask.view()), previousPath, view);
+    listDirectory(listFilter(app.fileMask.view()), previousPath, session.listing, session.view);
 }
 
 }  // namespace
 
-void enterSavePath(ListView& view) {
+void enterSavePath(SaveSession& session) {
     const std::string text = typedPath();
     if (text.empty()) return;
     const PathParts parts = splitPathText(text);
@@ -198,23 +195,23 @@ void enterSavePath(ListView& view) {
     app.dataDir = parts.dir;
     app.fileMask = parts.mask;
     drawPathField();
-    if (listDirectory(listFilter(app.fileMask.view()), previousPath, view)) return;
-    if (app.errorCode == dosErrorNumber(DosError::PathNotFound)) offerNewDirectory(parts, previousPath, view);
+    if (listDirectory(listFilter(app.fileMask.view()), previousPath, session.listing, session.view)) return;
+    if (app.errorCode == dosErrorNumber(DosError::PathNotFound))
+        offerNewDirectory(parts, previousPath, session);
 }
 
 namespace {
 
-
-bool listed(const text12& name) {
-    return std::any_of(fileListing.fileEntries.begin(), fileListing.fileEntries.end(),
+bool listed(const FileListing& listing, const text12& name) {
+    return std::any_of(listing.fileEntries.begin(), listing.fileEntries.end(),
                        [&name](const FileListEntry& entry) { return entry.name == name; });
 }
 
 // A file of the name may be there without being listed: under another mask,
 // or typed with blanks the list does not show. It is asked about all the
 // same, so that nothing is overwritten unasked.
-DosError nameTaken(const std::string& path, bool& taken) {
-    taken = listed(app.fileName);
+DosError nameTaken(const FileListing& listing, const std::string& path, bool& taken) {
+    taken = listed(listing, app.fileName);
     if (taken) return DosError::None;
     return fileExists(path, taken);
 }
@@ -226,24 +223,24 @@ bool overwriteAgreed() {
 
 // The steps up to the write; false when the user would rather not
 // overwrite, which needs no message.
-bool checkBeforeWriting(const std::string& name) {
+bool checkBeforeWriting(const FileListing& listing, const std::string& name) {
     trapError(dir_change(directoryToEnter(app.currentPath)));
     if (errorRaised()) return true;
     bool taken = false;
-    trapError(nameTaken(app.currentPath + name, taken));
+    trapError(nameTaken(listing, app.currentPath + name, taken));
     if (errorRaised()) return true;
     if (taken && !overwriteAgreed()) return false;
-    if (fileListing.fileCount() >= MAX_LISTED_FILES) trapError(DosError::DirectoryFull);
+    if (listing.fileCount() >= MAX_LISTED_FILES) trapError(DosError::DirectoryFull);
     return true;
 }
 
 }  // namespace
 
-bool attemptSave() {
+bool attemptSave(const FileListing& listing) {
     clearError();
     buildCurrentPath();
     const std::string name = diskName(app.fileName.view());
-    if (!checkBeforeWriting(name)) return false;
+    if (!checkBeforeWriting(listing, name)) return false;
     if (!errorRaised()) {
         ShowBusy("保 存 中", app.colour(ColourRole::Message));
         trapError(saveDocumentFile(app.currentPath, name));

@@ -22,7 +22,8 @@ void runSaveScreen();
 // What the parts of the save screen share while it runs.
 struct SaveSession {
     ListView view;
-    std::string name;  // the name field as last edited
+    FileListing listing;  // the data files of the directory the save goes to
+    std::string name;     // the name field as last edited
     int16_t insertMode = OVERWRITE_MODE;
     int16_t requestMode = 0;  // nextMode when the screen was opened
     text5 previousMask;
@@ -37,11 +38,11 @@ void drawNameRow(const std::string& name);
 
 // Path entry (f･2, Up): lists the typed directory, and offers to make it
 // when it does not exist.
-void enterSavePath(ListView& view);
+void enterSavePath(SaveSession& session);
 
 // Checks and writes the document under fileName; shows why when it could
-// not. True once the file is written.
-bool attemptSave();
+// not. listing is of the directory written to. True once the file is written.
+bool attemptSave(const FileListing& listing);
 
 // Restores the file mask and goes on with what the save was asked for.
 void finishSave(const SaveSession& session);

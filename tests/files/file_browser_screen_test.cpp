@@ -173,16 +173,20 @@ TEST_F(BrowserScreen, EmptyRootOpensThePathEntryAndEscLeavesCancelled) {
 
 TEST_F(BrowserScreen, UnreadableDataDirectoryIsReportedAndThePathEntryOpens) {
     // A listing of an earlier visit is not shown for a directory it is not of.
-    addFileEntry(fileListing,
-                 FileListEntry{listedName("OLD.QD3"), fileSizeText(1), "24-01-02", 20240102, ""});
+    writeDataFile("DATA/OLD.QD3", "old");
+    type({"\x1b", "y"});
+    ASSERT_TRUE(browse());
+    ASSERT_EQ(row(lastScreen(), 12).substr(0, 16), "    OLD     .QD3");
+    machine.screens.clear();
     app.dataDir = "\\GONE\\";
+    app.nextMode = ModeLoad;
     type({"\x1b"});
     ASSERT_TRUE(browse());
     ASSERT_EQ(machine.messages.size(), 1u);
     EXPECT_NE(machine.messages[0].find("パス名が見つかりません ...."), std::string::npos);
     ASSERT_EQ(machine.screens.size(), 1u);
     EXPECT_EQ(screen(0).cursor.row, 3);
-    EXPECT_EQ(row(screen(0), 8), "");
+    for (int line = 8; line <= 22; ++line) EXPECT_EQ(row(screen(0), line), "") << "row " << line;
     EXPECT_EQ(app.cancelled, -1);
 }
 
