@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/model/document.h"
-#include "print/print_document_commands.h"
+#include "print/print_document.h"
 
 struct ListingLine {
     std::string text;
@@ -31,6 +31,10 @@ ListingBlock dataListing(const Document& d);
 // printed numbers are exactly the screen's.
 ListingBlock resultsListing(const Document& d, bool naturalLog);
 ListingBlock estimatesListing(const Document& d);
+
+// The chosen formula of each series that has data, as plain text: the close
+// of every listing.
+std::vector<std::string> listingFormulaLines(const Document& d);
 
 // The bytes of text row `row` from column first to last; a two-byte
 // character cut by either edge reads as a blank, so the width stays exact.

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "print/hard_copy_dots.h"
-#include "print/raster_dot_matrix.h"
-#include "print/raster_lips.h"
+#include "print/raster.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "print/listing.h"
-#include "print/print_document_commands.h"
+#include "print/print_document.h"
 #include "print_fixture.h"
 
 namespace {
@@ -142,6 +142,21 @@ TEST_F(ListingTest, EstimatesEndAboveTheFormulaArea) {
     const ListingBlock block = estimatesListing(doc);
     ASSERT_EQ(block.body.size(), 18u);
     EXPECT_EQ(block.body.back().text.substr(0, 3), " 20");
+}
+
+TEST_F(ListingTest, ListingsCloseWithTheChosenFormulaOfEverySeriesWithData) {
+    for (int p = 1; p <= 3; ++p) {
+        doc.coefA[4][static_cast<std::size_t>(p)] = 0.0;  // power fit y = x^2
+        doc.coefB[4][static_cast<std::size_t>(p)] = 2.0;
+        doc.coefA[1][static_cast<std::size_t>(p)] = 1.0;  // linear fit y = 2x + 1
+        doc.coefB[1][static_cast<std::size_t>(p)] = 2.0;
+    }
+    doc.pointCount = {0, 3, 0, 2, 0, 0, 0};
+    doc.bestFormula = {0, 4, 1, 1, 0, 0, 0};
+    const std::vector<std::string> lines = listingFormulaLines(doc);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 11), "y1 = 1x^2  ") << "plain text, no superscript mark";
+    EXPECT_EQ(lines[1].substr(0, 12), "y3 = 2x +1  ");
 }
 
 TEST_F(ListingTest, ScreenColumnsKeepTheirWidthWhereACharacterIsCut) {

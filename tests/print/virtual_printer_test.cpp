@@ -10,7 +10,6 @@
 #include "document/model/mode_codes.h"
 #include "print/listing.h"
 #include "print/print_document.h"
-#include "print/print_document_commands.h"
 #include "print_fixture.h"
 
 namespace {

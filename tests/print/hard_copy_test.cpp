@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "print/print_formula_lines.h"
+#include "print/hard_copy.h"
 #include "print_fixture.h"
 
 namespace {
 
-class FormulaLinesTest : public PrintTest {
+class HardCopyTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
@@ -20,16 +20,7 @@ protected:
     }
 };
 
-TEST_F(FormulaLinesTest, ListingsCloseWithTheChosenFormulaOfEverySeriesWithData) {
-    doc.pointCount = {0, 3, 0, 2, 0, 0, 0};
-    doc.bestFormula = {0, 4, 1, 1, 0, 0, 0};
-    const std::vector<std::string> lines = listingFormulaLines(doc);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].substr(0, 11), "y1 = 1x^2  ") << "plain text, no superscript mark";
-    EXPECT_EQ(lines[1].substr(0, 12), "y3 = 2x +1  ");
-}
-
-TEST_F(FormulaLinesTest, UnderTheGraphEverySeriesDrawnWithAFittedLineHasItsFormula) {
+TEST_F(HardCopyTest, UnderTheGraphEverySeriesDrawnWithAFittedLineHasItsFormula) {
     // The line kind drawn decides, whatever formula was chosen; polylines,
     // no line and free curves have none.
     doc.bestFormula = {0, 1, 1, 1, 0, 0, 0};

@@ -9,10 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "document/model/document.h"
 #include "document/model/fixed_text.h"
-#include "print/print_document_commands.h"
+#include "print/print_document.h"
 
 struct PrintSettings;
+
+// The formula of each series drawn with a fitted line, with the marks that
+// raise its exponents: the first lines under the graph.
+std::vector<std::string> drawnFormulaLines(const Document& d);
 
 // The heading line, empty when neither the file name nor the date is asked
 // for (a document that was never named has no file name to print).

@@ -1,4 +1,4 @@
-#include "print/print_settings_dialog_state.h"
+#include "print/print_settings_dialog_rules.h"
 
 #include <algorithm>
 
@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 74;
 constexpr int16_t PRINTER_MASK = 3;
 constexpr int16_t SIZE_MASK = 12;
 constexpr int16_t SIZE_UNIT = 4;
@@ -48,12 +47,12 @@ int digitValue(char digit) {
 }
 
 std::string line(std::string_view text) {
-    return framedText(frame::VERTICAL, text, DIALOG_WIDTH);
+    return framedText(frame::VERTICAL, text, PRINT_DIALOG_WIDTH);
 }
 
 // corner, rule, text, rule, corner with the text in the middle of the line.
 std::string ruledLine(std::string_view left, std::string_view text, std::string_view right) {
-    const int rule_cols = DIALOG_WIDTH - static_cast<int>(left.size() + right.size() + text.size());
+    const int rule_cols = PRINT_DIALOG_WIDTH - static_cast<int>(left.size() + right.size() + text.size());
     const int rule_bytes = static_cast<int>(frame::HORIZONTAL.size());
     const int left_pieces = rule_cols / 2 / rule_bytes;
     const int left_cols = left_pieces * rule_bytes;
@@ -118,7 +117,7 @@ std::vector<std::string> printSettingsBoxText() {
     lines.push_back(line(" ｺﾒﾝﾄ印字  =[ ]    0;しない　1;する"));
     lines.push_back(line(" ファイル名=[        .QD3]"));
     lines.push_back(line(" コメント"));
-    for (int i = 0; i < 5; ++i) lines.push_back(line(" ["));
+    for (int i = 0; i < PRINT_COMMENT_LINES; ++i) lines.push_back(line(" ["));
     lines.push_back(
         ruledLine(frame::BOTTOM_LEFT, "  [f･1]実行  [f･5]中止  [ESC]ｷｬﾝｾﾙ  ", frame::BOTTOM_RIGHT));
     return lines;

@@ -8,6 +8,13 @@
 #include <string_view>
 #include <vector>
 
+// The form and its shadow: rows 10 to 24 from column 5, 74 columns wide.
+inline constexpr int PRINT_DIALOG_TOP = 10;
+inline constexpr int PRINT_DIALOG_LEFT = 5;
+inline constexpr int PRINT_DIALOG_LINES = 15;
+inline constexpr int PRINT_DIALOG_WIDTH = 74;
+inline constexpr int PRINT_COMMENT_LINES = 5;
+
 // Fields 1 to 6 of the form: printer, figure size, and whether the file
 // name, the date, the formulas and the comments are printed.
 inline constexpr int PRINT_DIGIT_FIELDS = 6;

@@ -1,4 +1,4 @@
-#include "print/print_settings_dialog_state.h"
+#include "print/print_settings_dialog_rules.h"
 
 #include <gtest/gtest.h>
 

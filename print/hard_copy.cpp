@@ -1,18 +1,17 @@
-#include "print/print_document_graph.h"
+#include "print/hard_copy.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/formula_text.h"
 #include "console/dialog_frame.h"
 #include "document/model/app_state.h"
 #include "document/model/print_settings.h"
 #include "graph/graph_text.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "print/print_channel.h"
-#include "print/print_formula_lines.h"
-#include "print/raster_dot_matrix.h"
-#include "print/raster_lips.h"
+#include "print/print_document.h"
+#include "print/raster.h"
 
 namespace {
 
@@ -26,8 +25,11 @@ constexpr int TEXT_BAND_LAST_LINE_Y = 380;
 // A colour above 7, so the text prints black; the print settings dialog has
 // hidden it on the screen while the lines pass through the plane.
 constexpr int TEXT_COLOUR = 13;
+// Line kinds 1 to 5 draw a fitted formula; 6 and above are polylines, no
+// line and free curves.
+constexpr int16_t FIRST_NON_FORMULA_LINE = 6;
 
-void sendPicture(int& start, int& rows, int16_t printFlags) {
+void sendPicture(int start, int rows, int16_t printFlags) {
     if (printerOf(printFlags) == Printer::Lips) {
         RasterLips(start, rows, printFlags);
     } else {
@@ -49,14 +51,22 @@ void printTextBand(const TextBand& band, int16_t printFlags) {
     }
     printLine("");
     printLine("");
-    int rows = TEXT_BAND_LINE_DOTS * static_cast<int>(band.lines.size());
-    int start = HARD_COPY_HEIGHT_DOTS - rows;
-    sendPicture(start, rows, printFlags);
+    const int rows = TEXT_BAND_LINE_DOTS * static_cast<int>(band.lines.size());
+    sendPicture(HARD_COPY_HEIGHT_DOTS - rows, rows, printFlags);
     // The plot keeps its picture on page 1; the scrolling spoilt page 0.
     gfx_copy_page(1, 0);
 }
 
 }  // namespace
+
+std::vector<std::string> drawnFormulaLines(const Document& d) {
+    std::vector<std::string> lines;
+    for (int p = 1; p <= d.seriesCount; ++p) {
+        const int16_t lineKind = d.seriesStyle[static_cast<std::size_t>(p)].lineKind;
+        if (lineKind < FIRST_NON_FORMULA_LINE) lines.push_back(FormulaText(-1, p, lineKind, d));
+    }
+    return lines;
+}
 
 std::string hardCopyHeading(int16_t printFlags, std::string_view fileName, std::string_view dateText) {
     std::string text;
@@ -115,9 +125,7 @@ void printGraphHardCopy(const PrintSettings& printSettings, const PrinterCommand
     }
     printRaw(commands.size[0]);
 
-    int start = 0;
-    int rows = pictureRows(doc.sizeCode);
-    sendPicture(start, rows, flags);
+    sendPicture(0, pictureRows(doc.sizeCode), flags);
     if (app.cancelled == 0) {
         const TextBand band = textBandOf(flags, drawnFormulaLines(doc), doc.printComments);
         if (band.maxLength > 0) printTextBand(band, flags);
