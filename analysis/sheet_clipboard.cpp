@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/data_sheet_cells.h"
+#include "analysis/data_sheet_rules.h"
 #include "analysis/formula_text.h"
 #include "analysis/results_labels.h"
 #include "document/model/cell_code.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/data_sheet_copy.h"
+#include "analysis/data_sheet_rules.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 

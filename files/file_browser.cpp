@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/run_calculation.h"
+#include "analysis/data_sheet.h"
 #include "console/ask_key.h"
 #include "console/edit_field.h"
 #include "console/message_line.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/data_sheet_cells.h"
+#include "analysis/data_sheet_rules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "analysis/run_calculation.h"
+#include "analysis/data_sheet.h"
 #include "document/model/app_state.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analysis/data_sheet_copy.h"
+#include "analysis/data_sheet_rules.h"
 #include "analysis/sheet_clipboard.h"
 #include "document/model/document.h"
 #include "document/new_document.h"

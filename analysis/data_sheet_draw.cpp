@@ -1,10 +1,9 @@
-#include "analysis/data_sheet_view.h"
+#include "analysis/data_sheet.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "analysis/data_sheet_cells.h"
 #include "console/sjis_text.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "analysis/estimate_screen_formula_choice.h"
-#include "analysis/estimate_screen_values.h"
+#include "analysis/estimate_screen_rules.h"
 #include "console/sjis_text.h"
 #include "platform/keyboard.h"
 

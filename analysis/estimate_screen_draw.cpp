@@ -1,5 +1,6 @@
-#include "analysis/estimate_screen_view.h"
+#include "analysis/estimate_screen.h"
 
+#include <string>
 #include <string_view>
 
 #include "analysis/formula_text.h"
@@ -92,4 +93,37 @@ void advanceInputLine(EstimateSession& session) {
     console_locate(last, 1);
     console_print("", true);
     console_text_window(-1, -1);
+}
+
+namespace {
+
+constexpr int CHOICE_COL = 46;
+constexpr int ALLOWED_COL = 49;
+
+int fieldColour() {
+    return app.colour(ColourRole::DialogFace) + COLOUR_REVERSE;
+}
+
+int choiceRow(int index) {
+    return FORMULA_DIALOG_TOP + 1 + index;
+}
+
+}  // namespace
+
+void drawFormulaChoices(const FormulaChoice& choice) {
+    for (std::size_t i = 0; i < choice.lines.size(); ++i) {
+        const SeriesChoice& line = choice.lines[i];
+        const int row = choiceRow(static_cast<int>(i));
+        console_print_at(row, CHOICE_COL, fieldColour(), std::to_string(line.choice));
+        console_print_at(row, ALLOWED_COL, fieldColour(), line.allowed);
+    }
+}
+
+void showFormulaDigit(const FormulaChoice& choice, char digit) {
+    console_print_at(choiceRow(choice.current), CHOICE_COL, fieldColour(), std::string(1, digit));
+}
+
+void placeFormulaCursor(const FormulaChoice& choice) {
+    // Without a series in use there is no field for the cursor.
+    if (!choice.lines.empty()) console_locate(choiceRow(choice.current), CHOICE_COL, 1);
 }
