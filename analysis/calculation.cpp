@@ -1,9 +1,7 @@
 #include "analysis/calculation.h"
 
-#include "analysis/best_formula.h"
-#include "analysis/calc_trap.h"
+#include "analysis/fits.h"
 #include "analysis/graph_presets.h"
-#include "analysis/series_fits.h"
 #include "analysis/series_statistics.h"
 
 void calculateOwed(Document& d, AppState& state) {

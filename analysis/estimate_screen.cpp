@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/evaluate_fit.h"
+#include "analysis/fits.h"
 #include "console/dialog_frame.h"
 #include "console/edit_field.h"
 #include "console/message_line.h"
@@ -160,8 +160,8 @@ void computeEstimates(EstimateSession& s) {
     for (const char digit : s.active) {
         const int p = digit - '0';
         clearError();
-        float y = 0.0f;
-        evaluateFit(p, doc.bestFormula[p], typed.x, y);
+        // An unknown formula has no value and no fault: it shows as 0.
+        const float y = evaluateFit(p, doc.bestFormula[p], typed.x).value_or(0.0f);
         const bool overflow = errorRaised();
         printEstimate(s, p, estimateText(y, overflow));
         row.estimates.emplace_back(p, overflow ? std::nullopt : std::optional<float>(y));

@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/quadratic_fit.h"
-#include "analysis/series_fits.h"
+#include "analysis/fits.h"
 
 namespace {
 

@@ -7,6 +7,11 @@
 
 namespace {
 
+// The sign of r as the presets count it: -1, 0 or +1.
+int signOf(double value) {
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
 // 1, 2, 5 or 10: the first of them that is at least the ratio.
 float roundUpTo125(float ratio) {
     if (ratio <= 1.0f) {

@@ -2,7 +2,7 @@
 // First graph settings derived from the results: which line each series
 // draws, where the legend goes, and round ranges and intervals for the axes.
 
-#include "analysis/calc_trap.h"
+#include "analysis/calculation.h"
 #include "document/model/document.h"
 
 struct AxisPreset {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/item_settings_dialog_state.h"
+#include "analysis/item_settings_dialog_rules.h"
 #include "console/dialog_frame.h"
 #include "console/edit_field.h"
 #include "console/message_line.h"

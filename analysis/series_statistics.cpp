@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/fit_sums.h"
+#include "analysis/fits.h"
 
 namespace {
 

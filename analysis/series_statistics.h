@@ -2,7 +2,7 @@
 // Descriptive statistics of every series with points, and the extremes over
 // all of them that the graph's ranges start from.
 
-#include "analysis/calc_trap.h"
+#include "analysis/calculation.h"
 #include "document/model/document.h"
 
 // The Y statistics take every Y of a series, also in rows without X; the

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/evaluate_fit.h"
+#include "analysis/fits.h"
 #include "graph/series_free_curve.h"
 #include "graph/series_groups.h"
 #include "graph/series_styles.h"
@@ -35,11 +35,11 @@ std::optional<int> fittedDot(const Document& d, const SeriesFrame& frame, int p,
     const double x = horizontal.axisType != 0 ? std::pow(10.0, u) : u;
     if (!std::isfinite(x)) return std::nullopt;
     AppState scratch;
-    float y = 0.0f;
-    if (!evaluateFit(p, formula, x, y, d, scratch)) return std::nullopt;
-    double units = y;
+    const std::optional<float> y = evaluateFit(p, formula, x, d, scratch);
+    if (!y) return std::nullopt;
+    double units = *y;
     if (vertical.axisType != 0) {
-        units = y > 0.0f ? std::log10(static_cast<double>(y)) : 2.0 * vertical.start - vertical.end;
+        units = *y > 0.0f ? std::log10(static_cast<double>(*y)) : 2.0 * vertical.start - vertical.end;
     }
     return toDotOffset(units, vertical.start, frame.scaleY[static_cast<size_t>(a)]);
 }

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/calc_trap.h"
 #include "analysis/calculation.h"
-#include "analysis/fit_sums.h"
-#include "analysis/line_fit.h"
+#include "analysis/fits.h"
 #include "engine_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "analysis/item_settings_dialog_state.h"
+#include "analysis/item_settings_dialog_rules.h"
 #include "sheet_fixture.h"
 
 namespace {

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/calc_trap.h"
 #include "analysis/calculation.h"
-#include "analysis/evaluate_fit.h"
+#include "analysis/fits.h"
 #include "analysis/graph_presets.h"
 #include "engine_fixture.h"
 
@@ -157,14 +156,14 @@ TEST(EvaluateFit, ValuesOfTheStoredFormulas) {
     };
     for (const auto& c : cases) {
         AppState s;
-        float y = -99.0f;
-        EXPECT_TRUE(evaluateFit(2, c.k, c.x, y, d, s));
-        EXPECT_FLOAT_EQ(y, static_cast<float>(c.expected)) << c.k;
+        const std::optional<float> y = evaluateFit(2, c.k, c.x, d, s);
+        ASSERT_TRUE(y.has_value()) << c.k;
+        EXPECT_FLOAT_EQ(*y, static_cast<float>(c.expected)) << c.k;
         EXPECT_EQ(s.errorFlag, 0);
     }
 }
 
-TEST(EvaluateFit, FaultsKeepTheTarget) {
+TEST(EvaluateFit, FaultsAndUnknownFormulasHaveNoValue) {
     Document d;
     d.coefA[2][1] = 0.0;
     d.coefB[2][1] = 100.0;
@@ -185,9 +184,7 @@ TEST(EvaluateFit, FaultsKeepTheTarget) {
     };
     for (const auto& c : cases) {
         AppState s;
-        float y = -99.0f;
-        EXPECT_FALSE(evaluateFit(1, c.k, c.x, y, d, s)) << c.k;
-        EXPECT_EQ(y, -99.0f) << c.k;
+        EXPECT_FALSE(evaluateFit(1, c.k, c.x, d, s).has_value()) << c.k;
         EXPECT_EQ(s.errorFlag, c.errorCode != 0 ? -1 : 0) << c.k;
         EXPECT_EQ(s.errorCode, c.errorCode) << c.k;
     }

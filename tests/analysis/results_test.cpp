@@ -4,9 +4,8 @@
 
 #include <vector>
 
-#include "analysis/best_formula.h"
-#include "analysis/calc_trap.h"
 #include "analysis/calculation.h"
+#include "analysis/fits.h"
 #include "analysis/series_statistics.h"
 #include "engine_fixture.h"
 

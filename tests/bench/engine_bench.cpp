@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "analysis/calculation.h"
-#include "analysis/evaluate_fit.h"
+#include "analysis/fits.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 
@@ -44,11 +44,10 @@ void BM_EvaluateFit(benchmark::State& state) {
     AppState s;
     s.recalcFlags = RECALC_ALL;
     calculateOwed(d, s);
-    float y = 0.0f;
     double x = 0.0;
     for (auto _ : state) {
         for (int k = 1; k <= FORMULA_COUNT; ++k) {
-            evaluateFit(3, k, x + 1.0, y, d, s);
+            const std::optional<float> y = evaluateFit(3, k, x + 1.0, d, s);
             benchmark::DoNotOptimize(y);
         }
         x = x < 250.0 ? x + 0.25 : 0.0;

@@ -1,4 +1,4 @@
-#include "analysis/item_settings_dialog_state.h"
+#include "analysis/item_settings_dialog_rules.h"
 
 #include "console/dialog_frame.h"
 

@@ -1,8 +1,44 @@
-#include "analysis/quadratic_fit.h"
+#include "analysis/fits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+float clipLineR(float r) {
+    if (std::fabs(r) > 2.0f) {
+        return 0.0f;
+    }
+    if (std::fabs(r) > 1.0f) {
+        return r > 0 ? 1.0f : -1.0f;
+    }
+    return r;
+}
+
+bool fitLine(const LineSums& sums, int16_t status, double& a, double& b, float& r, CalcTrap& trap) {
+    if (status == -1) {
+        a = 0.0;
+        b = 0.0;
+        r = 0.0f;
+        return true;
+    }
+    // Points that share one value have no spread, whatever noise the rounded
+    // deviations left in the sums.
+    const double spreadU = sums.us.count() > 1 ? sums.suu : 0.0;
+    const double spreadV = sums.vs.count() > 1 ? sums.svv : 0.0;
+
+    bool assigned = trap.assignQuotient(b, sums.suv, spreadU);
+    assigned = trap.assign(a, sums.meanV - b * sums.meanU) && assigned;
+
+    double v = 0.0;
+    trap.assign(v, spreadU * spreadV);
+    if (v <= 0.0) {
+        r = 0.0f;
+    } else {
+        trap.assign(r, sums.suv / std::sqrt(v));
+    }
+    r = clipLineR(r);
+    return assigned;
+}
 
 namespace {
 
@@ -152,4 +188,135 @@ bool fitQuadratic(Document& d, int p, const FitPoints& xy, CalcTrap& trap) {
         trap.assign(d.corrR[QUADRATIC][p], s.r);
     }
     return assigned;
+}
+
+const FitPoints& SeriesPoints::of(int k) const {
+    switch (k) {
+        case 2:
+            return exponential;
+        case 3:
+            return logarithmic;
+        case 4:
+            return power;
+        default:
+            return linear;
+    }
+}
+
+SeriesPoints seriesPoints(const Document& d, int p) {
+    SeriesPoints s;
+    const int rows = std::min<int>(d.rowCount, static_cast<int>(d.dataTable.size()) - 1);
+    for (int row = 1; row <= rows; ++row) {
+        const float xCell = logicalCell(row, 0, d);
+        const float yCell = logicalCell(row, p, d);
+        if (isEmptyCell(xCell) || isEmptyCell(yCell)) {
+            continue;
+        }
+        const double x = cellFetch(xCell);
+        const double y = cellFetch(yCell);
+        const double lnX = x > 0 ? std::log(x) : 0.0;
+        const double lnY = y > 0 ? std::log(y) : 0.0;
+        s.linear.add(x, y);
+        if (y > 0) {
+            s.exponential.add(x, lnY);
+        }
+        if (x > 0) {
+            s.logarithmic.add(lnX, y);
+        }
+        if (x > 0 && y > 0) {
+            s.power.add(lnX, lnY);
+        }
+    }
+    return s;
+}
+
+namespace {
+
+void fitSeries(Document& d, int p, CalcTrap& trap) {
+    const SeriesPoints s = seriesPoints(d, p);
+    const int n = s.linear.count();
+    d.pointCount[p] = static_cast<int16_t>(n);
+    for (int k = 1; k <= 4; ++k) {
+        if (s.of(k).count() == 0) {
+            d.fitStatus[k][p] = -1;
+        }
+    }
+    if (n == 0) {
+        d.fitStatus[5][p] = -1;
+        return;  // a series without points keeps its old results
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const bool computed =
+            fitLine(s.of(k).sums(), d.fitStatus[k][p], d.coefA[k][p], d.coefB[k][p], d.corrR[k][p], trap);
+        if (!computed) {
+            d.fitStatus[k][p] = -1;
+        }
+    }
+    const bool computed = fitQuadratic(d, p, s.linear, trap);
+    if (!computed) {
+        d.fitStatus[5][p] = -1;
+    }
+}
+
+}  // namespace
+
+void computeFits(Document& d, CalcTrap& trap) {
+    for (int p = 1; p <= MAX_SERIES; ++p) {
+        d.pointCount[p] = 0;
+        for (int k = 1; k <= FORMULA_COUNT; ++k) {
+            d.fitStatus[k][p] = 0;
+        }
+    }
+    for (int p = 1; p <= d.seriesCount && p <= MAX_SERIES; ++p) {
+        fitSeries(d, p, trap);
+    }
+}
+
+void chooseBestFormulas(Document& d) {
+    for (int p = 1; p <= d.seriesCount && p <= MAX_SERIES; ++p) {
+        // The line is the default even when it cannot be computed, but then
+        // any computable fit replaces it.
+        float best = d.fitStatus[1][p] == 0 ? std::fabs(d.corrR[1][p]) : -1.0f;
+        d.bestFormula[p] = 1;
+        for (int k = 2; k <= FORMULA_COUNT; ++k) {
+            if (d.fitStatus[k][p] == 0 && std::fabs(d.corrR[k][p]) > best) {
+                best = std::fabs(d.corrR[k][p]);
+                d.bestFormula[p] = static_cast<int16_t>(k);
+            }
+        }
+    }
+}
+
+std::optional<float> evaluateFit(int p, int k, double x, const Document& d, AppState& state) {
+    if (p < 1 || p > MAX_SERIES || k < 1 || k > FORMULA_COUNT) {
+        return std::nullopt;
+    }
+    CalcTrap trap(state);
+    const double a = d.coefA[k][p];
+    const double b = d.coefB[k][p];
+    if ((k == 3 || k == 4) && !(x > 0.0)) {
+        trap.fault(DosError::IllegalFunctionCall);
+        return std::nullopt;
+    }
+    double value = 0.0;
+    switch (static_cast<FormulaCode>(k)) {
+        case FormulaCode::Linear:
+            value = a + b * x;
+            break;
+        case FormulaCode::Exponential:
+            value = std::exp(a + b * x);
+            break;
+        case FormulaCode::Logarithmic:
+            value = a + b * std::log(x);
+            break;
+        case FormulaCode::Power:
+            value = std::exp(a + b * std::log(x));
+            break;
+        case FormulaCode::Quadratic:
+            value = a * x * x + b * x + d.coefC[p];
+            break;
+    }
+    float target = 0.0f;
+    if (!trap.assign(target, value)) return std::nullopt;
+    return target;
 }
