@@ -2,6 +2,12 @@
 include(GNUInstallDirs)
 
 install(TARGETS velna RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window module is the program's own, in a folder of its own: the
+# program finds it from where it is installed, so it needs no run path and
+# no other program sees it. A shared library is not run, so it is not
+# executable.
+install(TARGETS velna_sdl LIBRARY DESTINATION ${VELNA_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 install(FILES desktop/velna.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/velna-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME velna.xml)

@@ -205,9 +205,12 @@ Table parseTable(const std::string& text, std::vector<std::string>& faults) {
         const std::string where = "libraries.txt:" + std::to_string(number) + ": ";
         if (cells[0] == "header" && cells.size() == 3) {
             table.externals.push_back({cells[1], cells[2]});
-        } else if ((cells[0] == "library" || cells[0] == "program") && cells.size() == 6) {
+        } else if ((cells[0] == "library" || cells[0] == "module" || cells[0] == "program") &&
+                   cells.size() == 6) {
             Row row;
-            row.kind = cells[0] == "library" ? RowKind::Library : RowKind::Program;
+            row.kind = cells[0] == "library"  ? RowKind::Library
+                       : cells[0] == "module" ? RowKind::Module
+                                              : RowKind::Program;
             row.name = cells[1];
             row.folder = cells[2];
             row.headers_include = splitList(cells[3]);
@@ -216,7 +219,7 @@ Table parseTable(const std::string& text, std::vector<std::string>& faults) {
             table.rows.push_back(row);
         } else {
             faults.push_back(where +
-                             "a row is \"library|program NAME FOLDER HEADERS SOURCES LINKS\" or "
+                             "a row is \"library|module|program NAME FOLDER HEADERS SOURCES LINKS\" or "
                              "\"header PREFIX TARGET\"");
         }
     }
@@ -225,6 +228,23 @@ Table parseTable(const std::string& text, std::vector<std::string>& faults) {
     for (const Row& row : table.rows) {
         if (!names.insert(row.name).second) faults.push_back("the table names " + row.name + " twice");
         if (!folders.insert(row.folder).second) faults.push_back("the table gives " + row.folder + " twice");
+    }
+    // A module linked in would bring its libraries back into every run, and
+    // a second copy of the code it shares with the program.
+    std::set<std::string> modules;
+    for (const Row& row : table.rows) {
+        if (row.kind == RowKind::Module) modules.insert(row.name);
+    }
+    for (const Row& row : table.rows) {
+        for (const std::vector<std::string>* list :
+             {&row.headers_include, &row.sources_include, &row.links_with}) {
+            for (const std::string& used : *list) {
+                if (modules.count(used) != 0) {
+                    faults.push_back(row.name + " lists " + used +
+                                     ", a module: a module is loaded while the program runs, never linked");
+                }
+            }
+        }
     }
     for (const Row& row : table.rows) {
         for (const std::string& used : row.headers_include) {

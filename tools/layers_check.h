@@ -10,7 +10,7 @@
 
 namespace layers {
 
-enum class RowKind { Library, Program };
+enum class RowKind { Library, Module, Program };
 
 // One library or program of the table.
 struct Row {

@@ -6,9 +6,9 @@
 #include "platform/entry/platform_main.h"
 #include "platform/entry/platform_options.h"
 #include "platform/entry/run_headless.h"
+#include "platform/entry/run_window.h"
 #include "platform/environment.h"
 #include "platform/machine.h"
-#include "platform/sdl/sdl_front_end.h"
 
 namespace {
 int usage_error(const std::string& message) {
@@ -16,7 +16,7 @@ int usage_error(const std::string& message) {
     return 2;
 }
 
-int run_window(ProgramEntry program, const PlatformOptions& options) {
+int open_window(ProgramEntry program, const PlatformOptions& options) {
     WindowOptions window;
     if (options.scale) {
         window.scale = *options.scale;
@@ -27,7 +27,7 @@ int run_window(ProgramEntry program, const PlatformOptions& options) {
         }
         window.scale = *parsed;
     }
-    return sdl_front_end_run(program, window);
+    return run_window(program, window);
 }
 }  // namespace
 
@@ -92,5 +92,5 @@ int platform_main(int argc, char** argv, const ProgramDescription& program) {
     if (options.headless) {
         return run_headless(program.run, options);
     }
-    return run_window(program.run, options);
+    return open_window(program.run, options);
 }

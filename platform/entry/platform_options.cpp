@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/sdl_front_end.h"
+#include "platform/window_module.h"
 
 namespace {
 // Digits at text[at, at + count) as a number; -1 when any is not a digit.

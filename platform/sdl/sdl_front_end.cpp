@@ -146,3 +146,19 @@ int sdl_front_end_run(ProgramEntry program, const WindowOptions& options) {
     }
     return run_in_window(program, options);
 }
+
+int velna_sdl_run(const VelnaWindowCall* call) {
+    // The machine the window drives is the loading program's; a module of
+    // another build would read it wrongly, so it does not try.
+    if (call == nullptr || call->interface_version != WINDOW_MODULE_INTERFACE) {
+        std::fprintf(stderr,
+                     "velna: cannot open the window: %s belongs to another build of the program "
+                     "(interface %u, the program's %u); headless runs need no window\n",
+                     WINDOW_MODULE_FILE, WINDOW_MODULE_INTERFACE,
+                     call == nullptr ? 0u : static_cast<unsigned>(call->interface_version));
+        return 2;
+    }
+    WindowOptions options;
+    options.scale = call->scale;
+    return sdl_front_end_run(call->program, options);
+}

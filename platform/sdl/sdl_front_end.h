@@ -2,13 +2,10 @@
 // The window front end: runs the program in an SDL2 window.
 
 #include "platform/machine.h"
-
-// The largest scale a window or a picture is made at.
-inline constexpr int MAX_WINDOW_SCALE = 8;
-
-struct WindowOptions {
-    int scale = 0;  // 0: the largest that fits the desktop
-};
+#include "platform/window_module.h"
 
 // Returns the process exit status; 2 when no window can be opened.
 int sdl_front_end_run(ProgramEntry program, const WindowOptions& options);
+
+// The module's one entry point, looked up by the program that loads it.
+extern "C" __attribute__((visibility("default"))) int velna_sdl_run(const VelnaWindowCall* call);

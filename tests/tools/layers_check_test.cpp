@@ -82,7 +82,7 @@ TEST(LayersCheck, RefusesACycleAndUnreadableRows) {
               {{"a/x.h", "#include \"b/y.h\"\n"}, {"b/y.cpp", "#include \"a/x.h\"\n"}, {"b/y.h", ""}});
     EXPECT_EQ(faults,
               (std::vector<std::string>{
-                  "libraries.txt:3: a row is \"library|program NAME FOLDER HEADERS SOURCES LINKS\" or "
+                  "libraries.txt:3: a row is \"library|module|program NAME FOLDER HEADERS SOURCES LINKS\" or "
                   "\"header PREFIX TARGET\"",
                   "the table has a cycle: a -> b -> a",
               }));
@@ -92,6 +92,25 @@ TEST(LayersCheck, RefusesAListingForHeadersAndSourcesAtOnce) {
     const std::vector<std::string> faults = check("library low low - - -\nlibrary mid mid low low -\n",
                                                   {{"mid/b.h", "#include \"low/a.h\"\n"}, {"low/a.h", ""}});
     EXPECT_EQ(faults.front(), "mid lists low for its headers and its sources: once is enough");
+}
+
+// A module takes the code of what it includes from the program that loads
+// it; a row that links the module brings its libraries back into every run.
+TEST(LayersCheck, RefusesARowThatListsAModule) {
+    const layers::Tree tree = {
+        {"low/a.h", ""},
+        {"win/w.h", "#include \"low/a.h\"\n"},
+        {"win/w.cpp", "#include \"win/w.h\"\n"},
+        {"app/main.cpp", "#include \"low/a.h\"\n#include \"win/w.h\"\n"},
+    };
+    EXPECT_EQ(check("library low low - - -\nmodule win win low - -\nprogram app app - low -\n",
+                    {{"low/a.h", ""},
+                     {"win/w.h", "#include \"low/a.h\"\n"},
+                     {"app/main.cpp", "#include \"low/a.h\"\n"}}),
+              std::vector<std::string>());
+    EXPECT_EQ(check("library low low - - -\nmodule win win low - -\nprogram app app - low,win -\n", tree),
+              std::vector<std::string>{
+                  "app lists win, a module: a module is loaded while the program runs, never linked"});
 }
 
 }  // namespace

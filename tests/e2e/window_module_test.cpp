@@ -1,0 +1,99 @@
+// The window is a module that the program loads only when a window is about
+// to open: runs without one map none of the desktop's libraries, and a
+// program without its module still runs headless and says plainly why no
+// window opens.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowModule : public ::testing::Test {
+protected:
+    WindowModule() {
+        std::string pattern = (fs::temp_directory_path() / "velna-module-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+        fs::create_directories(dir_ / "home");
+    }
+    ~WindowModule() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    // Exit status of the program; no display is at hand, so a window can
+    // only be refused, by the module once it has loaded.
+    int run(std::vector<std::string> args, std::vector<std::string> environment = {}) {
+        const std::string home = (dir_ / "home").string();
+        environment.insert(environment.end(), {"VELNA_DRIVES=A=" + dir_.string(), "TEMP=" + dir_.string(),
+                                               "HOME=" + home, "XDG_*", "XDG_STATE_HOME=" + home + "/state",
+                                               "DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        return process::run({args, environment, (dir_ / "stdout.txt").string(),
+                             (dir_ / "stderr.txt").string(), dir_.string()});
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(WindowModule, HeadlessRunsMapNoSdl) {
+    // The dynamic loader lists what a run maps before anything of it runs.
+    ASSERT_EQ(run({VELNA_BINARY, "--headless", "--keys="}, {"LD_TRACE_LOADED_OBJECTS=1"}), 0);
+    const std::string mapped = read("stdout.txt");
+    EXPECT_NE(mapped.find("libpng"), std::string::npos) << mapped;
+    EXPECT_EQ(mapped.find("libSDL2"), std::string::npos) << mapped;
+}
+
+// The module's own answer shows that it loaded with every symbol bound,
+// which it takes from the program that loads it.
+TEST_F(WindowModule, ProgramsOnTheEntryLoadIt) {
+    for (const char* program : {VELNA_BINARY, VELNA_WINDOW_FIXTURE}) {
+        EXPECT_EQ(run({program}), 2) << program;
+        EXPECT_EQ(
+            read("stderr.txt"),
+            "velna: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run with "
+            "--headless for a run without a window\n")
+            << program;
+    }
+}
+
+TEST_F(WindowModule, WithoutItTheWindowIsRefusedAndHeadlessRunsGoOn) {
+    const fs::path bin = dir_ / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(VELNA_BINARY, bin / "velna");
+    const std::string program = (bin / "velna").string();
+    const std::string tail = "/libvelna-sdl.so); headless runs need no window\n";
+
+    EXPECT_EQ(run({program, "-X"}), 2);
+    const std::string missing = read("stderr.txt");
+    EXPECT_TRUE(missing.starts_with("velna: cannot open the window: libvelna-sdl.so is missing (" +
+                                    (bin / "libvelna-sdl.so").string() + ", " + dir_.string() + "/lib"))
+        << missing;
+    EXPECT_TRUE(missing.ends_with(tail)) << missing;
+    EXPECT_EQ(missing.find("/../"), std::string::npos) << missing;
+
+    std::ofstream(bin / "libvelna-sdl.so") << "not a library\n";
+    EXPECT_EQ(run({program, "-X"}), 2);
+    const std::string broken = read("stderr.txt");
+    EXPECT_TRUE(broken.starts_with("velna: cannot open the window: libvelna-sdl.so does not load (" +
+                                   (bin / "libvelna-sdl.so").string() + ": "))
+        << broken;
+    EXPECT_TRUE(broken.ends_with("); headless runs need no window\n")) << broken;
+
+    EXPECT_EQ(run({program, "--headless", "--keys="}), 3) << read("stderr.txt");
+}
+
+}  // namespace
