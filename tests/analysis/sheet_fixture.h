@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "platform/text_screen.h"
 #include "shell/colour_schemes.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
 #include "support/screen_text.h"
 
 // A text row in the program's bytes, trailing blanks removed.
@@ -50,41 +50,16 @@ protected:
     SheetView sleepView() const override { return view(); }
 };
 
-class SheetTest : public ::testing::Test {
+class SheetTest : public ScreenTest<SheetMachine, KeyTyping::ByCharacter> {
 protected:
     void SetUp() override {
-        // Table tests start each case afresh by calling SetUp again.
-        machine.clear();
-        machine_set_front_end(&machine);
-        machine_reset();
-        app = AppState{};
-        doc = Document{};
+        ScreenTest::SetUp();
         InstallScheme(1);
         app.currentMode = ModeUpdate;
     }
-    void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
-    }
-    // Special keys go as they are; a text of one-byte characters goes as one
-    // key for each of them.
-    void type(std::initializer_list<Key> keys) {
-        for (const Key& key : keys) {
-            if (key.size() == 2 && key[0] == '\0') {
-                machine.keys.push_back(key);
-                continue;
-            }
-            for (const char c : key) machine.keys.push_back(Key(1, c));
-        }
-    }
     // Runs the sheet; true when it returned, false when the keys ran out.
     bool runSheet(const SheetServices& services = {}) {
-        try {
-            DataSheet(printSettings, services);
-            return true;
-        } catch (const ScriptEnded&) {
-            return false;
-        }
+        return runs([&] { DataSheet(printSettings, services); });
     }
     // A table of rows of (X, Y1, ...) in storage order.
     static void setTable(const std::vector<std::vector<float>>& rows) {
@@ -94,13 +69,5 @@ protected:
         }
     }
 
-    SheetMachine machine;
     PrintSettings printSettings;
 };
-
-inline Key fkey(KeyNumber number) {
-    return special_key(number);
-}
-
-inline const Key ENTER = "\r";
-inline const Key ESC = "\x1b";

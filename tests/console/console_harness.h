@@ -15,10 +15,6 @@
 
 namespace harness {
 
-inline Key special(KeyNumber number) {
-    return special_key(number);
-}
-
 // The bytes shown from (row, col) over count columns; a second half read
 // back from the screen adds nothing, its first half brought both bytes.
 inline std::string screenText(int row, int col, int count) {

@@ -4,19 +4,9 @@
 
 #include "console/sjis_text.h"
 #include "console_harness.h"
+#include "support/keys.h"
 
 namespace {
-
-using harness::special;
-
-const Key ENTER = "\r";
-const Key BS = "\b";
-const Key LEFT = special(KeyNumber::Left);
-const Key RIGHT = special(KeyNumber::Right);
-const Key HOME = special(KeyNumber::Home);
-const Key END = special(KeyNumber::Help);
-const Key INS = special(KeyNumber::Ins);
-const Key DEL = special(KeyNumber::Del);
 
 constexpr int ROW = 10;
 constexpr int COL = 20;
@@ -65,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "A",
                  4,
                  OVR,
-                 {special(KeyNumber::F10)},
+                 {fkey(KeyNumber::F10)},
                  "A",
-                 special(KeyNumber::F10),
+                 fkey(KeyNumber::F10),
                  OVR},
         EditCase{"EscapeKeepsTheEdit", "A", 4, OVR, {"x", "\x1b"}, "x", "\x1b", OVR},
         EditCase{"OverwriteReplaces", "ABC", 8, OVR, {"x", "y", ENTER}, "xyC", ENTER, OVR},
@@ -111,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "AB",
                  8,
                  OVR,
-                 {"\x01", special(KeyNumber(58)), "\n", "x", ENTER},
+                 {"\x01", fkey(KeyNumber(58)), "\n", "x", ENTER},
                  "xB",
                  ENTER,
                  OVR},

@@ -5,16 +5,11 @@
 #include "console/edit_field_keys.h"
 #include "console_harness.h"
 #include "document/model/app_state.h"
+#include "support/keys.h"
 
 namespace {
 
 using harness::screenText;
-using harness::special;
-
-const Key ENTER = "\r";
-const Key DEL = special(KeyNumber::Del);
-const Key INS = special(KeyNumber::Ins);
-const Key END = special(KeyNumber::Help);
 
 class EditFileNameTest : public harness::ConsoleTest {
 protected:
@@ -65,8 +60,7 @@ TEST_F(EditFileNameTest, EmptyNameBeepsTwiceAndIsEditedAgain) {
 TEST_F(EditFileNameTest, ForbiddenCharacterShowsTheErrorAndTheNameCanBeCorrected) {
     app.fileName = "AB      .QD3";
     // The second edit starts from the refused name with the mode the user left.
-    script({END, ".", "t", "x", "t", ENTER, INS, special(KeyNumber::Right), special(KeyNumber::Right), DEL,
-            "_", ENTER});
+    script({END, ".", "t", "x", "t", ENTER, INS, RIGHT, RIGHT, DEL, "_", ENTER});
     editAt(30, 1);
     ASSERT_FALSE(frontEnd.sleeps.empty());
     const std::string& shown = frontEnd.sleeps[0].line;

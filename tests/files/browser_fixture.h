@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "shell/colour_schemes.h"
 #include "shell/shell_fixture.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
 
 struct ScreenView {
     std::array<std::string, CONSOLE_MAX_LINES + 1> rows;  // 1 to 25, trailing blanks removed
@@ -56,13 +56,10 @@ protected:
     std::string sleepView() const override { return rowText(25); }
 };
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public ScreenTest<BrowserMachine> {
 protected:
     void SetUp() override {
-        machine_set_front_end(&machine);
-        machine_reset();
-        app = AppState{};
-        doc = Document{};
+        ScreenTest::SetUp();
         drives_configure("A=" + diskA.path() + ";B=" + diskB.path(), "/");
         InstallScheme(1);
         app.lastDrive = 2;
@@ -73,23 +70,14 @@ protected:
         diskB.make_dir("DATA");
     }
     void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
+        ScreenTest::TearDown();
         const char* drives = std::getenv("VELNA_DRIVES");
         drives_configure(drives != nullptr ? drives : "", std::filesystem::current_path().string());
     }
 
-    void type(std::initializer_list<Key> keys) { machine.keys.insert(machine.keys.end(), keys); }
     // Runs the browser; true when it ended by itself rather than by
     // running out of keys.
-    bool browse() {
-        try {
-            runFileBrowser();
-            return true;
-        } catch (const ScriptEnded&) {
-            return false;
-        }
-    }
+    bool browse() { return runs(runFileBrowser); }
     // A data file of a small document, titled title.
     void writeDataFile(const std::string& relative, const std::string& title) const {
         diskB.write(relative, "\"ヴェルナ２\"\r\n\"" + title + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
@@ -112,5 +100,4 @@ protected:
     // Deleted files go to the trash of the test's own home.
     HostDir home;
     ScopedEnv dataHome{"XDG_DATA_HOME", home.path().c_str()};
-    BrowserMachine machine;
 };

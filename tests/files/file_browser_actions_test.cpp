@@ -14,8 +14,6 @@
 
 namespace {
 
-const Key DOWN = special_key(KeyNumber::Down);
-const Key DEL = special_key(KeyNumber::Del);
 const std::string BAD_NAME = "ファイル名が不適当です　.....";
 
 bool shows(const std::string& line, const std::string& text) {

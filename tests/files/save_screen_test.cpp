@@ -15,15 +15,9 @@
 
 namespace {
 
-const Key ENTER = "\r";
-const Key ESC = "\x1b";
 const std::string QUIT_QUESTION = "ファイル保存を中止しますか (Y/N)?  N";
 const std::string OVERWRITE_QUESTION = "同名ファイルがあります。上書きしますか (Y/N)?　N";
 const std::string MAKE_DIRECTORY_QUESTION = "新しくディレクトリーを作成しますか (Y/N)?  N";
-
-Key key(KeyNumber number) {
-    return special_key(number);
-}
 
 class SaveScreen : public BrowserTest {
 protected:
@@ -112,7 +106,7 @@ TEST_F(SaveScreen, ShowsTheNameOverTheDataFilesAndGivingUpWritesNothing) {
 }
 
 TEST_F(SaveScreen, AnyAnswerButYesToTheQuitQuestionKeepsEditing) {
-    press({key(KeyNumber::F1), "n", "ab", key(KeyNumber::F1), ENTER, ESC, "ﾝ"});
+    press({fkey(KeyNumber::F1), "n", "ab", fkey(KeyNumber::F1), ENTER, ESC, "ﾝ"});
     ASSERT_EQ(save(), Ended::ByItself);
     // The name typed before the question is still in the field.
     EXPECT_EQ(machine.screens.at(5).rows[4].substr(10, 8), "abW_FILE");
@@ -164,8 +158,8 @@ TEST_F(SaveScreen, AListedNameIsOverwrittenOnlyAfterYes) {
 TEST_F(SaveScreen, AFileTheListDoesNotShowIsAskedAboutToo) {
     // Under the mask *.TXT the data files are not listed.
     diskB.write("DATA/OTHER.QD3", "old");
-    press({key(KeyNumber::F2), key(KeyNumber::Help), key(KeyNumber::Left), key(KeyNumber::Left),
-           key(KeyNumber::Left), "TXT", ENTER, "other   ", ENTER, "n", ESC, "y"});
+    press({fkey(KeyNumber::F2), fkey(KeyNumber::Help), fkey(KeyNumber::Left), fkey(KeyNumber::Left),
+           fkey(KeyNumber::Left), "TXT", ENTER, "other   ", ENTER, "n", ESC, "y"});
     ASSERT_EQ(save(), Ended::ByItself);
     EXPECT_TRUE(asked(OVERWRITE_QUESTION));
     EXPECT_EQ(diskB.read("DATA/OTHER.QD3"), "old");
@@ -199,7 +193,7 @@ TEST_F(SaveScreen, ADriveThatCannotBeReachedIsReportedByTheSave) {
 TEST_F(SaveScreen, AFullDirectoryIsRefusedAndANewDirectoryCanBeMadeForTheSave) {
     for (int i = 0; i < 191; ++i) diskB.write("DATA/F" + std::to_string(i) + ".QD3", "");
     const std::string typedPath = "B:\\NEW\\*.QD3";
-    press({"demo3   ", ENTER, key(KeyNumber::Up), typedPath + std::string(10, ' '), ENTER, "y", ENTER});
+    press({"demo3   ", ENTER, fkey(KeyNumber::Up), typedPath + std::string(10, ' '), ENTER, "y", ENTER});
     ASSERT_EQ(save(), Ended::ByItself);
     EXPECT_TRUE(shown("同じﾃﾞｨﾚｸﾄﾘｰに保存できるﾌｧｲﾙは192個までです。別のﾊﾟｽ名を指定して下さい..."));
     EXPECT_FALSE(diskB.exists("DATA/DEMO3.QD3"));
@@ -214,7 +208,7 @@ TEST_F(SaveScreen, AFullDirectoryIsRefusedAndANewDirectoryCanBeMadeForTheSave) {
 
 TEST_F(SaveScreen, ADirectoryThatCannotBeMadeIsReportedAndTheOldPathStays) {
     const std::string typedPath = "B:\\NO\\SUCH\\*.QD3";
-    press({key(KeyNumber::F2), typedPath + std::string(10, ' '), ENTER, "y", ESC, "y"});
+    press({fkey(KeyNumber::F2), typedPath + std::string(10, ' '), ENTER, "y", ESC, "y"});
     ASSERT_EQ(save(), Ended::ByItself);
     ASSERT_TRUE(asked(MAKE_DIRECTORY_QUESTION));
     EXPECT_EQ(machine.messages.size(), 2u);
@@ -226,7 +220,7 @@ TEST_F(SaveScreen, ADirectoryThatCannotBeMadeIsReportedAndTheOldPathStays) {
 TEST_F(SaveScreen, LeavingThePathEntryOverAnEmptyListDoesNotGiveUpTheSave) {
     std::filesystem::remove(diskB.at("DATA/DEMO1.QD3"));
     app.nextMode = ModeSaveThenNew;
-    press({key(KeyNumber::F2), ESC, "empty   ", ENTER});
+    press({fkey(KeyNumber::F2), ESC, "empty   ", ENTER});
     ASSERT_EQ(save(), Ended::ByItself);
     EXPECT_EQ(app.cancelled, 0);
     EXPECT_EQ(diskB.read("DATA/EMPTY.QD3"), savedBytes());
@@ -237,8 +231,8 @@ TEST_F(SaveScreen, TheViewChangesColumnsOrderAndPageAndOtherKeysBeep) {
     diskB.write("DATA/ZED.QD3", "");
     setDate("DATA/ZED.QD3", 2030, 3, 4);
     for (int i = 0; i < 40; ++i) diskB.write("DATA/M" + std::to_string(100 + i) + ".QD3", "");
-    press({key(KeyNumber::F8), key(KeyNumber::F6), key(KeyNumber::F10), key(KeyNumber::RollUp),
-           key(KeyNumber::RollDown), key(KeyNumber::F3), key(KeyNumber::Down), ESC, "y"});
+    press({fkey(KeyNumber::F8), fkey(KeyNumber::F6), fkey(KeyNumber::F10), fkey(KeyNumber::RollUp),
+           fkey(KeyNumber::RollDown), fkey(KeyNumber::F3), fkey(KeyNumber::Down), ESC, "y"});
     ASSERT_EQ(save(), Ended::ByItself);
     // One column shows each data file's title; by name DEMO1 comes first.
     EXPECT_EQ(machine.screens.at(1).rows[9], "    DEMO1   .QD3  00-01-05  Growth");
@@ -256,7 +250,7 @@ TEST_F(SaveScreen, TheViewChangesColumnsOrderAndPageAndOtherKeysBeep) {
 
 TEST_F(SaveScreen, ThreeColumnsScrollByOneListColumn) {
     for (int i = 0; i < 60; ++i) diskB.write("DATA/M" + std::to_string(100 + i) + ".QD3", "");
-    press({key(KeyNumber::RollUp), key(KeyNumber::RollUp), key(KeyNumber::RollDown), ESC, "y"});
+    press({fkey(KeyNumber::RollUp), fkey(KeyNumber::RollUp), fkey(KeyNumber::RollDown), ESC, "y"});
     ASSERT_EQ(save(), Ended::ByItself);
     // 2 drives, the parent and 61 files: four list columns of 17 items.
     EXPECT_EQ(machine.screens.at(0).rows[6].substr(0, 9), "    -[A]-");
@@ -318,7 +312,7 @@ TEST_F(SaveScreen, FromTheGraphThePictureComesBackUnderTheCommandBar) {
     app.currentMode = ModeGraphSettings;
     gfx_pset(300, 200, 7);
     gfx_copy_page(0, 1);
-    press({"graph   ", ENTER, key(KeyNumber::F2)});
+    press({"graph   ", ENTER, fkey(KeyNumber::F2)});
     ASSERT_EQ(save(), Ended::ByItself);
     EXPECT_EQ(gfx_point(300, 200), 7);
     EXPECT_EQ(machine.screens.back().rows[25].find("N:新規") != std::string::npos, true);

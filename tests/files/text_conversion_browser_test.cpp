@@ -12,9 +12,6 @@
 
 namespace {
 
-const Key DOWN = special_key(KeyNumber::Down);
-const Key F1 = special_key(KeyNumber::F1);
-
 class BrowserConversion : public BrowserTest {
 protected:
     void SetUp() override {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +24,7 @@
 #include "platform/text_screen.h"
 #include "shell/colour_schemes.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
 #include "support/screen_text.h"
 
 namespace textconv_test {
@@ -62,45 +62,21 @@ protected:
     std::string sleepView() const override { return trimmed(screenRow(25)); }
 };
 
-inline Key fkey(KeyNumber number) {
-    return special_key(number);
-}
-inline const Key ENTER = "\r";
-inline const Key ESC = "\x1b";
-
-class TextConversionTest : public ::testing::Test {
+class TextConversionTest : public ScreenTest<ConversionMachine, KeyTyping::ByCharacter> {
 protected:
     void SetUp() override {
-        machine_reset();
-        machine_set_front_end(&machine);
-        files_reset();
+        ScreenTest::SetUp();
         drives_configure("A=" + dir.path(), dir.path());
         dir.make_dir("TMP");
-        doc = Document();
-        app = AppState();
         InstallScheme(1);
         app.tempDir = "A:\\TMP\\";
         buildCurrentPath();
     }
     void TearDown() override {
         setLoadConversion(nullptr);
-        files_reset();
-        machine_set_front_end(nullptr);
-        machine_reset();
+        ScreenTest::TearDown();
         doc = Document();
         app = AppState();
-    }
-
-    // Special keys go as they are; a text goes as one key for each byte.
-    void type(std::initializer_list<Key> keys) { type(std::vector<Key>(keys)); }
-    void type(const std::vector<Key>& keys) {
-        for (const Key& key : keys) {
-            if (key.size() == 2 && key[0] == '\0') {
-                machine.keys.push_back(key);
-                continue;
-            }
-            for (const char c : key) machine.keys.push_back(Key(1, c));
-        }
     }
 
     // A conversion of A:\name into a new data file beside it.
@@ -134,7 +110,6 @@ protected:
     }
 
     HostDir dir;
-    ConversionMachine machine;
 };
 
 }  // namespace textconv_test

@@ -9,40 +9,37 @@
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "graph/figure_format_items.h"
+#include "support/recording_machine.h"
+#include "support/screen_test.h"
 
 namespace {
 
 using harness::screenText;
-using harness::special;
-
-const Key ENTER = "\r";
-const Key ESC = "\x1b";
-const Key F1 = special(KeyNumber::F1);
-const Key UP = special(KeyNumber::Up);
-const Key DOWN = special(KeyNumber::Down);
-const Key DEL = special(KeyNumber::Del);
-const Key LEFT = special(KeyNumber::Left);
 
 constexpr int FACE = 3;
 constexpr int FIELD_COLOUR = FACE + 8;
 
-// Records the form's rows (13 to 24, columns 3 to 56) and the colours of
-// its fields whenever the dialog waits for a key.
-class FormFrontEnd : public harness::ScriptedFrontEnd {
+// The form's rows (13 to 24, columns 3 to 56), the colours of its fields
+// and the cursor, as the dialog shows them when it waits for a key.
+struct FormView {
+    std::vector<std::string> rows;
+    std::vector<int> fieldColours;
+    CursorState cursor;
+};
+
+class FormMachine : public RecordingMachine<FormView> {
 public:
-    std::vector<std::vector<std::string>> forms;
-    std::vector<std::vector<int>> fieldColours;
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Key && !key_waiting() && !keys.empty()) {
-            std::vector<std::string> rows;
-            std::vector<int> colours;
-            for (int row = 13; row <= 24; ++row) rows.push_back(screenText(row, 3, 54));
-            for (int row = 14; row <= 23; ++row) colours.push_back(console_color_at(row, 17));
-            forms.push_back(rows);
-            fieldColours.push_back(colours);
-        }
-        harness::ScriptedFrontEnd::pump(kind, deadline_seconds);
+    FormMachine() : RecordingMachine(KeyHandOver::AtWaits, 1000) {}
+
+protected:
+    FormView waitView() const override {
+        FormView v;
+        for (int row = 13; row <= 24; ++row) v.rows.push_back(screenText(row, 3, 54));
+        for (int row = 14; row <= 23; ++row) v.fieldColours.push_back(console_color_at(row, 17));
+        v.cursor = console_cursor();
+        return v;
     }
+    FormView sleepView() const override { return waitView(); }
 };
 
 std::string framed(const std::string& inside) {
@@ -63,34 +60,28 @@ void PrintTo(const Codes& c, std::ostream* os) {
         << c.legendCode << " yName " << c.yNameDirection << " bold " << c.boldMask;
 }
 
-class FigureFormat : public ::testing::Test {
+class FigureFormat : public ScreenTest<FormMachine> {
 protected:
-    FormFrontEnd frontEnd;
-
     void SetUp() override {
-        machine_reset();
-        machine_set_front_end(&frontEnd);
-        doc = Document{};
-        app = AppState{};
+        ScreenTest::SetUp();
         app.colour(ColourRole::TitleLine) = 7;
         app.colour(ColourRole::DialogFace) = 5;
         app.colour(ColourRole::WideDialogFace) = FACE;
         app.colour(ColourRole::WideDialogShadow) = 1;
     }
     void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
+        ScreenTest::TearDown();
         doc = Document{};
         app = AppState{};
     }
     void run(std::initializer_list<Key> keys) {
-        frontEnd.keys.assign(keys.begin(), keys.end());
+        type(keys);
         FigureFormatDialog();
-        EXPECT_TRUE(frontEnd.keys.empty()) << "the dialog ended before its last key";
+        EXPECT_TRUE(machine.keys.empty()) << "the dialog ended before its last key";
     }
     std::vector<int> cursorRows() const {
         std::vector<int> rows;
-        for (const harness::Snapshot& s : frontEnd.waits) rows.push_back(s.cursor.row);
+        for (const FormView& s : machine.waits) rows.push_back(s.cursor.row);
         return rows;
     }
 };
@@ -120,12 +111,12 @@ TEST_F(FigureFormat, ShowsEveryItemAndPutsTheScreenBack) {
         framed("太文字    =[0 ](+1;表題 +2;軸名 +4;ｺﾒﾝﾄ +8;ﾃﾞｰﾀ名)"),
         "└────── [f･1]実行  [ESC]ｷｬﾝｾﾙ  ───────┘",
     };
-    ASSERT_EQ(frontEnd.forms.size(), 1u);
+    ASSERT_EQ(machine.waits.size(), 1u);
     for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(frontEnd.forms[0][i], expected[i]) << "row " << 13 + i;
-    ASSERT_EQ(frontEnd.waits.size(), 1u);
-    EXPECT_EQ(frontEnd.waits[0].cursor.row, 14);
-    EXPECT_EQ(frontEnd.waits[0].cursor.col, 17);
+        EXPECT_EQ(machine.waits[0].rows[i], expected[i]) << "row " << 13 + i;
+    ASSERT_EQ(machine.waits.size(), 1u);
+    EXPECT_EQ(machine.waits[0].cursor.row, 14);
+    EXPECT_EQ(machine.waits[0].cursor.col, 17);
 
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(screenText(row, 1, 80), before[row - 1]) << "row " << row;
     EXPECT_EQ(console_color_at(20, 5), 20 % 8);
@@ -134,13 +125,13 @@ TEST_F(FigureFormat, ShowsEveryItemAndPutsTheScreenBack) {
 
 TEST_F(FigureFormat, FieldsAreShownInTheFieldColourAndEditedInItsReverse) {
     run({DOWN, ESC});
-    ASSERT_EQ(frontEnd.fieldColours.size(), 2u);
+    ASSERT_EQ(machine.waits.size(), 2u);
     std::vector<int> expected(10, FIELD_COLOUR);
     expected[0] = FACE;
-    EXPECT_EQ(frontEnd.fieldColours[0], expected) << "item 0 under edit";
+    EXPECT_EQ(machine.waits[0].fieldColours, expected) << "item 0 under edit";
     expected[0] = FIELD_COLOUR;
     expected[1] = FACE;
-    EXPECT_EQ(frontEnd.fieldColours[1], expected) << "item 1 under edit";
+    EXPECT_EQ(machine.waits[1].fieldColours, expected) << "item 1 under edit";
 }
 
 TEST_F(FigureFormat, F1PacksEveryItemIntoTheDocument) {
@@ -148,7 +139,7 @@ TEST_F(FigureFormat, F1PacksEveryItemIntoTheDocument) {
          ENTER, "1",   ENTER, "2",   ENTER, "3",   DOWN, "1",   "5", F1});
     EXPECT_EQ(codesOf(doc), (Codes{24, 122, 21, 233, 2, 15}));
     EXPECT_EQ(app.unsavedChanges, -1);
-    EXPECT_EQ(frontEnd.beeps, 0);
+    EXPECT_EQ(machine.beeps, 0);
 }
 
 TEST_F(FigureFormat, ShowsTheDocumentsDigitsAndReducesTicksOnAnLFrame) {
@@ -160,7 +151,7 @@ TEST_F(FigureFormat, ShowsTheDocumentsDigitsAndReducesTicksOnAnLFrame) {
     doc.boldMask = 9;
     run({F1});
     std::string fields;
-    for (int i = 1; i <= 10; ++i) fields += frontEnd.forms[0][static_cast<size_t>(i)].substr(13, 4);
+    for (int i = 1; i <= 10; ++i) fields += machine.waits[0].rows[static_cast<size_t>(i)].substr(13, 4);
     EXPECT_EQ(fields, "[2] [3] [2] [1] [2] [4] [2] [2] [3] [9 ]");
     EXPECT_EQ(codesOf(doc), (Codes{23, 212, 22, 513, 2, 9})) << "ticks 4 on an L frame become 2";
     EXPECT_EQ(app.unsavedChanges, -1);
@@ -186,23 +177,23 @@ TEST_F(FigureFormat, OutOfRangeValuesBeepAndTheSameFieldIsEditedAgain) {
     // Item 0 refuses 3 even on ESC; item 9 refuses 16 on f･1 and shows what
     // was typed until it is corrected.
     run({"3", ESC, "1", DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, "1", "6", F1, DEL, F1});
-    EXPECT_EQ(frontEnd.beeps, 2);
+    EXPECT_EQ(machine.beeps, 2);
     const std::vector<int> rows = cursorRows();
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[1], 14) << "after the refused 3";
     EXPECT_EQ(rows[15], 23) << "after the refused 16";
-    EXPECT_EQ(frontEnd.forms[15][10].substr(13, 4), "[16]");
+    EXPECT_EQ(machine.waits[15].rows[10].substr(13, 4), "[16]");
     EXPECT_EQ(doc.boldMask, 6);
     EXPECT_EQ(doc.titleCode, 12);
 }
 
 TEST_F(FigureFormat, ArrowsStopAtTheEndsAndOtherKeysBeep) {
-    run({UP, DOWN, DOWN, UP, "\t", special(KeyNumber::F3), LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN,
-         DOWN, DOWN, DOWN, ESC});
+    run({UP, DOWN, DOWN, UP, "\t", fkey(KeyNumber::F3), LEFT, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN,
+         DOWN, DOWN, ESC});
     const std::vector<int> expected = {14, 14, 15, 16, 15, 15, 15, 15, 16,
                                        17, 18, 19, 20, 21, 22, 23, 23, 23};
     EXPECT_EQ(cursorRows(), expected);
-    EXPECT_EQ(frontEnd.beeps, 3);
+    EXPECT_EQ(machine.beeps, 3);
 }
 
 TEST(FigureFormatItems, TypedTextsAndTheirValues) {

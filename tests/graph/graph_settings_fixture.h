@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/text_screen.h"
 #include "shell/colour_schemes.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
 #include "support/screen_text.h"
 
 // A text row in the program's bytes, all 80 columns.
@@ -40,7 +40,7 @@ public:
         for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) v.rows[row] = formRow(row);
         v.cursor = console_cursor();
         v.beepsBefore = beeps;
-        for (int i = 0; i < 16; ++i) v.palette[i] = gfx_palette_value(i);
+        v.palette = currentPalette();
         return v;
     }
 
@@ -49,29 +49,11 @@ protected:
     FormView sleepView() const override { return view(); }
 };
 
-inline Key fkey(KeyNumber number) {
-    return special_key(number);
-}
-
-inline const Key ENTER = "\r";
-inline const Key ESC = "\x1b";
-inline const Key TAB = "\t";
-inline const Key UP = special_key(KeyNumber::Up);
-inline const Key DOWN = special_key(KeyNumber::Down);
-inline const Key LEFT = special_key(KeyNumber::Left);
-inline const Key RIGHT = special_key(KeyNumber::Right);
-inline const Key F1 = special_key(KeyNumber::F1);
-inline const Key F2 = special_key(KeyNumber::F2);
-inline const Key F5 = special_key(KeyNumber::F5);
-
 // A document with two series whose axes pass the checks.
-class GraphSettingsTest : public ::testing::Test {
+class GraphSettingsTest : public ScreenTest<FormMachine, KeyTyping::ByCharacter> {
 protected:
     void SetUp() override {
-        machine_set_front_end(&machine);
-        machine_reset();
-        app = AppState{};
-        doc = Document{};
+        ScreenTest::SetUp();
         InstallScheme(1);
         doc.seriesCount = 2;
         doc.axes[0] = Axis{0.0f, 10.0f, 1.0f, 2.0f, 0, 2};
@@ -80,30 +62,8 @@ protected:
         doc.graphTexts[0] = "Growth";
         doc.seriesStats[0] = SeriesStats{-1.5f, 40.0f, 0.0f, 0.0f, 0.0f, 9.0f};
     }
-    void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
-    }
-    // Special keys go as they are; a text of one-byte characters goes as one
-    // key for each of them.
-    void type(std::initializer_list<Key> keys) {
-        for (const Key& key : keys) {
-            if (key.size() == 2 && key[0] == '\0') {
-                machine.keys.push_back(key);
-                continue;
-            }
-            for (const char c : key) machine.keys.push_back(Key(1, c));
-        }
-    }
     // Runs the form; false when the keys ran out before it was left.
     bool runForm() {
-        try {
-            GraphSettingsDialog();
-            return true;
-        } catch (const ScriptEnded&) {
-            return false;
-        }
+        return runs([] { GraphSettingsDialog(); });
     }
-
-    FormMachine machine;
 };

@@ -6,41 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "console/console_harness.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/print_settings.h"
 #include "platform/graphics.h"
 #include "shell/colour_schemes.h"
+#include "support/recording_machine.h"
+#include "support/screen_test.h"
+#include "support/screen_text.h"
 
 namespace {
-
-using harness::screenText;
-using harness::special;
-
-const Key ENTER = "\r";
-const Key ESC = "\x1b";
-const Key F1 = special(KeyNumber::F1);
-const Key F3 = special(KeyNumber::F3);
-const Key F5 = special(KeyNumber::F5);
-const Key UP = special(KeyNumber::Up);
-const Key DOWN = special(KeyNumber::Down);
-const Key LEFT = special(KeyNumber::Left);
-const Key HOME = special(KeyNumber::Home);
-const Key INS = special(KeyNumber::Ins);
-const Key TAB = "\t";
 
 constexpr int SCHEME = 1;
 constexpr int DIMMED = 0x008;  // paletteValues[0] of the scheme
 
-// A text row as the program wrote it, trailing blanks removed.
-std::string rowText(int row) {
-    const std::string text = screenText(row, 1, CONSOLE_COLUMNS);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 struct FormView {
-    std::array<std::string, CONSOLE_MAX_LINES + 1> rows;  // 1 to 25
+    std::array<std::string, CONSOLE_MAX_LINES + 1> rows;  // 1 to 25, trailing blanks removed
     std::array<int, 16> palette{};
     std::array<std::array<int, CONSOLE_COLUMNS + 1>, CONSOLE_MAX_LINES + 1> colours{};
     CursorState cursor;
@@ -48,24 +29,24 @@ struct FormView {
 };
 
 // Keeps the whole screen and the palette each time the form waits for a key.
-class FormFrontEnd : public harness::ScriptedFrontEnd {
+class FormMachine : public RecordingMachine<FormView> {
 public:
-    std::vector<FormView> views;
-    void pump(WaitKind kind, int64_t deadline_seconds) override {
-        if (kind == WaitKind::Key && !key_waiting() && !keys.empty()) {
-            FormView v;
-            for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) {
-                v.rows[row] = rowText(row);
-                for (int col = 1; col <= CONSOLE_COLUMNS; ++col)
-                    v.colours[row][col] = console_color_at(row, col);
-            }
-            for (int i = 0; i < 16; ++i) v.palette[i] = gfx_palette_value(i);
-            v.cursor = console_cursor();
-            v.beeps = beeps;
-            views.push_back(v);
+    FormMachine() : RecordingMachine(KeyHandOver::AtWaits, 1000) {}
+    std::vector<FormView>& views = waits;
+
+protected:
+    FormView waitView() const override {
+        FormView v;
+        for (int row = 1; row <= CONSOLE_MAX_LINES; ++row) {
+            v.rows[row] = screenRowTrimmed(row);
+            for (int col = 1; col <= CONSOLE_COLUMNS; ++col) v.colours[row][col] = console_color_at(row, col);
         }
-        harness::ScriptedFrontEnd::pump(kind, deadline_seconds);
+        v.palette = currentPalette();
+        v.cursor = console_cursor();
+        v.beeps = beeps;
+        return v;
     }
+    FormView sleepView() const override { return waitView(); }
 };
 
 std::string repeatRule(int count) {
@@ -79,42 +60,18 @@ std::string framed(const std::string& inside) {
     return "    │" + inside + std::string(70 - inside.size(), ' ') + "│";
 }
 
-class PrintSettingsTest : public ::testing::Test {
+class PrintSettingsTest : public ScreenTest<FormMachine, KeyTyping::ByCharacter> {
 protected:
-    FormFrontEnd frontEnd;
     PrintSettings settings;
 
     void SetUp() override {
-        machine_reset();
-        machine_set_front_end(&frontEnd);
-        app = AppState{};
-        doc = Document{};
+        ScreenTest::SetUp();
         InstallScheme(SCHEME);
         app.fileName = "RESULTS .QD3";
     }
-    void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
-    }
-    // Special keys go as they are; a text of one-byte characters goes as one
-    // key for each of them.
-    void type(std::initializer_list<Key> keys) {
-        for (const Key& key : keys) {
-            if (key.size() == 2 && key[0] == '\0') {
-                frontEnd.keys.push_back(key);
-                continue;
-            }
-            for (const char c : key) frontEnd.keys.push_back(Key(1, c));
-        }
-    }
     // Runs the form; false when the keys ran out before it was left.
     bool runForm() {
-        try {
-            PrintSettingsDialog(settings);
-            return true;
-        } catch (const ScriptEnded&) {
-            return false;
-        }
+        return runs([this] { PrintSettingsDialog(settings); });
     }
     // The palette entries the form dims, with the scheme's colour each had
     // before the form opened.
@@ -131,14 +88,9 @@ protected:
         entries.fill(DIMMED);
         return entries;
     }
-    static std::array<int, 16> palette() {
-        std::array<int, 16> p{};
-        for (int i = 0; i < 16; ++i) p[i] = gfx_palette_value(i);
-        return p;
-    }
     std::vector<int> cursorRows() const {
         std::vector<int> rows;
-        for (const FormView& v : frontEnd.views) rows.push_back(v.cursor.row);
+        for (const FormView& v : machine.views) rows.push_back(v.cursor.row);
         return rows;
     }
 };
@@ -152,7 +104,7 @@ TEST_F(PrintSettingsTest, OpensOnTheRecordsSettingsWithTheGraphDimmed) {
     type({ESC});
     ASSERT_TRUE(runForm());
 
-    const FormView& shown = frontEnd.views.at(0);
+    const FormView& shown = machine.views.at(0);
     const std::string rule = repeatRule(14);
     const std::vector<std::pair<int, std::string>> expected{
         {10, "    ┌" + rule + " 印刷条件設定 " + rule + "┐"},
@@ -185,7 +137,7 @@ TEST_F(PrintSettingsTest, APrinterChoiceMovesTheSizeAndShowsItsSizes) {
     type({"2", "3", "1", F1});
     ASSERT_TRUE(runForm());
     const std::string pr201 = " 0;通常    1;1/2縮小";
-    const std::vector<FormView>& v = frontEnd.views;
+    const std::vector<FormView>& v = machine.views;
     ASSERT_EQ(v.size(), 4u);
     const std::string printer2 = "    │ プリンター=[2]";
     const std::string size0 = " 図印刷ｻｲｽﾞ=[0]   ";
@@ -209,9 +161,9 @@ TEST_F(PrintSettingsTest, RefusedKeysBeepAndKeepTheDigit) {
     // is no digit at all.
     type({"0", DOWN, "2", DOWN, "2", LEFT, "A", F1});
     ASSERT_TRUE(runForm());
-    EXPECT_EQ(frontEnd.beeps, 5);
+    EXPECT_EQ(machine.beeps, 5);
     const std::string size0 = "    │ 図印刷ｻｲｽﾞ=[0]";
-    EXPECT_EQ(frontEnd.views.back().rows[12].substr(0, size0.size()), size0);
+    EXPECT_EQ(machine.views.back().rows[12].substr(0, size0.size()), size0);
     EXPECT_EQ(settings.printFlags, 1);
     EXPECT_EQ(app.cancelled, 0);
 }
@@ -223,7 +175,7 @@ TEST_F(PrintSettingsTest, EveryDigitFieldGoesIntoTheFlagWord) {
     EXPECT_EQ(app.cancelled, 0);
     EXPECT_EQ(app.unsavedChanges, 0);
     // Printing still draws on the dimmed graph and restores it itself.
-    EXPECT_EQ(graphEntries(palette()), dimmedEntries());
+    EXPECT_EQ(graphEntries(currentPalette()), dimmedEntries());
 }
 
 TEST_F(PrintSettingsTest, F5KeepsEverythingButPrintsNothing) {
@@ -235,7 +187,7 @@ TEST_F(PrintSettingsTest, F5KeepsEverythingButPrintsNothing) {
     EXPECT_EQ(doc.printComments[1].trimmed(), "newold");
     EXPECT_EQ(app.unsavedChanges, -1);
     EXPECT_EQ(app.cancelled, -1);
-    EXPECT_EQ(graphEntries(palette()), schemeEntries());
+    EXPECT_EQ(graphEntries(currentPalette()), schemeEntries());
 }
 
 TEST_F(PrintSettingsTest, EscapeGivesEverythingBack) {
@@ -244,13 +196,13 @@ TEST_F(PrintSettingsTest, EscapeGivesEverythingBack) {
     type({"1", DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, "x", DOWN, "typed", ESC});
     ASSERT_TRUE(runForm());
     const std::string renamed = framed(" ファイル名=[XESULTS .QD3]");
-    EXPECT_EQ(frontEnd.views.back().rows[17], renamed) << "the rename was made";
+    EXPECT_EQ(machine.views.back().rows[17], renamed) << "the rename was made";
     EXPECT_EQ(app.fileName.str(), "RESULTS .QD3");
     EXPECT_EQ(settings.printFlags, 155);
     EXPECT_EQ(doc.printComments[0].trimmed(), "kept");
     EXPECT_EQ(app.unsavedChanges, 0);
     EXPECT_EQ(app.cancelled, -1);
-    EXPECT_EQ(graphEntries(palette()), schemeEntries());
+    EXPECT_EQ(graphEntries(currentPalette()), schemeEntries());
 }
 
 TEST_F(PrintSettingsTest, ACommentTypedBackToItsTextIsNoChange) {
@@ -258,7 +210,7 @@ TEST_F(PrintSettingsTest, ACommentTypedBackToItsTextIsNoChange) {
     const Key BS = "\b";
     type({DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, "X", BS, F1});
     ASSERT_TRUE(runForm());
-    const std::vector<FormView>& v = frontEnd.views;
+    const std::vector<FormView>& v = machine.views;
     EXPECT_EQ(v[v.size() - 2].rows[21], framed(" [Xabc")) << "the line was edited";
     EXPECT_EQ(doc.printComments[2].trimmed(), "abc");
     EXPECT_EQ(app.unsavedChanges, 0);
@@ -272,9 +224,9 @@ TEST_F(PrintSettingsTest, MovingSkipsTheLabelRowAndStopsAtBothEnds) {
     const std::vector<int> rows{11, 11, 12, 13, 14, 15, 16, 17, 17, 19, 19,
                                 20, 21, 22, 23, 23, 22, 21, 20, 19, 17, 16};
     EXPECT_EQ(cursorRows(), rows);
-    EXPECT_EQ(frontEnd.beeps, 0);
-    EXPECT_EQ(frontEnd.views[7].cursor.col, 20) << "the file name";
-    EXPECT_EQ(frontEnd.views[9].cursor.col, 9) << "the first comment line";
+    EXPECT_EQ(machine.beeps, 0);
+    EXPECT_EQ(machine.views[7].cursor.col, 20) << "the file name";
+    EXPECT_EQ(machine.views[9].cursor.col, 9) << "the first comment line";
 }
 
 TEST_F(PrintSettingsTest, TheCommentLinesShareOneInsertMode) {
@@ -290,13 +242,13 @@ TEST_F(PrintSettingsTest, TheCommentLinesShareOneInsertMode) {
 TEST_F(PrintSettingsTest, OnlyTheCommentLinesSwitchTheInputMethod) {
     for (const int16_t fep : {int16_t{-1}, int16_t{0}}) {
         SCOPED_TRACE(fep);
-        frontEnd.fepSwitches.clear();
+        machine.fepSwitches.clear();
         app.fepAutoControl = fep;
         type({DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, ESC});
         ASSERT_TRUE(runForm());
         // The file name's edit, then the comment's: each switches at its
         // start and off at its end.
-        EXPECT_EQ(frontEnd.fepSwitches, (std::vector<bool>{false, false, fep != 0, false}));
+        EXPECT_EQ(machine.fepSwitches, (std::vector<bool>{false, false, fep != 0, false}));
     }
 }
 
@@ -309,13 +261,13 @@ TEST_F(PrintSettingsTest, ClosingClearsTheFormAndItsShadowOnly) {
     }
     type({F5});
     ASSERT_TRUE(runForm());
-    EXPECT_EQ(rowText(9), full);
+    EXPECT_EQ(screenRowTrimmed(9), full);
     for (int row = 10; row <= 24; ++row) {
-        EXPECT_EQ(rowText(row), "oooo" + std::string(75, ' ') + "o") << row;
+        EXPECT_EQ(screenRowTrimmed(row), "oooo" + std::string(75, ' ') + "o") << row;
         EXPECT_EQ(console_color_at(row, 5), 0) << row;
         EXPECT_EQ(console_color_at(row, 79), 0) << row;
     }
-    EXPECT_EQ(rowText(25), "");
+    EXPECT_EQ(screenRowTrimmed(25), "");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,17 +17,12 @@
 #include "platform/machine.h"
 #include "platform/text_screen.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
 #include "support/screen_text.h"
 
 // The bytes of a text row as the program wrote them, trailing blanks removed.
 inline std::string rowText(int row) {
     return screenRowTrimmed(row);
-}
-
-inline std::array<int, 16> currentPalette() {
-    std::array<int, 16> palette{};
-    for (int i = 0; i < 16; ++i) palette[i] = gfx_palette_value(i);
-    return palette;
 }
 
 // What the screen showed when the program asked for a key or slept.
@@ -62,23 +56,4 @@ protected:
 
 // Every test starts on a machine just switched on, with the records of a
 // fresh run.
-class ShellTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        machine_set_front_end(&machine);
-        machine_reset();
-        app = AppState{};
-        doc = Document{};
-    }
-    void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
-    }
-    void type(std::initializer_list<Key> keys) { machine.keys.insert(machine.keys.end(), keys); }
-
-    ScriptedMachine machine;
-};
-
-inline Key fkey(KeyNumber number) {
-    return special_key(number);
-}
+class ShellTest : public ScreenTest<ScriptedMachine> {};

@@ -7,9 +7,6 @@
 
 namespace {
 
-const Key RIGHT = special_key(KeyNumber::Right);
-const Key LEFT = special_key(KeyNumber::Left);
-
 std::array<int16_t, 12> titleEntries(const WaitView& view) {
     std::array<int16_t, 12> entries{};
     for (int i = 0; i < 12; ++i) entries[i] = static_cast<int16_t>(view.palette[i + 1]);
