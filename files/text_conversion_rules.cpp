@@ -1,5 +1,6 @@
 #include "files/text_conversion_rules.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -100,6 +101,11 @@ bool isFieldEnd(std::string_view line, std::size_t pos, const FieldFormat& forma
     return line[pos] == format.delimiter;
 }
 
+std::size_t fieldEnd(std::string_view line, std::size_t pos, const FieldFormat& format) {
+    while (!isFieldEnd(line, pos, format)) ++pos;
+    return pos;
+}
+
 // A quoted field runs to its closing quote; an unclosed one to the end of
 // the line. Whatever stands between the closing quote and the delimiter
 // stays part of the field, so that it can never pass for a clean number.
@@ -119,13 +125,17 @@ TextField quotedField(std::string_view line, std::size_t& pos, const FieldFormat
         }
         field.text += line[pos++];
     }
-    while (!isFieldEnd(line, pos, format)) field.text += line[pos++];
+    const std::size_t end = fieldEnd(line, pos, format);
+    field.text.append(line.substr(pos, end - pos));
+    pos = end;
     return field;
 }
 
 TextField bareField(std::string_view line, std::size_t& pos, const FieldFormat& format) {
     TextField field;
-    while (!isFieldEnd(line, pos, format)) field.text += line[pos++];
+    const std::size_t end = fieldEnd(line, pos, format);
+    field.text.assign(line.substr(pos, end - pos));
+    pos = end;
     return field;
 }
 
@@ -234,22 +244,15 @@ DecodedText decodedText(std::string_view bytes) {
 }
 
 std::vector<std::string> textLines(std::string_view text) {
+    text = text.substr(0, text.find(END_OF_TEXT));
     std::vector<std::string> lines;
-    std::string line;
-    bool open = false;  // characters have been taken since the last line end
-    for (std::size_t pos = 0; pos < text.size() && text[pos] != END_OF_TEXT; ++pos) {
-        const char c = text[pos];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-            lines.push_back(std::move(line));
-            line.clear();
-            open = false;
-            continue;
-        }
-        line.push_back(c);
-        open = true;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        lines.emplace_back(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
     }
-    if (open) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -284,6 +287,8 @@ std::vector<TextField> splitFields(std::string_view line, const FieldFormat& for
     const bool blankDelimited = format.delimiter == SPACE_DELIMITER;
     if (blankDelimited) line = trimmedBlanks(line);
     std::vector<TextField> fields;
+    if (!blankDelimited)
+        fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), format.delimiter)) + 1);
     std::size_t pos = 0;
     for (;;) {
         // Padding in front of a quote must not hide it.
@@ -313,12 +318,20 @@ bool isNumberText(std::string_view text) {
 }
 
 FieldReading readField(const TextField& field, const FieldFormat& format) {
-    std::string text(trimmedBlanks(withoutSpaces(field.text)));
+    // Most fields are a bare number as it stands, read without a copy.
+    std::string_view text = field.text;
+    std::string cleaned;
+    if (std::any_of(text.begin(), text.end(), isBlank)) {
+        cleaned = trimmedBlanks(withoutSpaces(field.text));
+        text = cleaned;
+    }
     if (text.empty()) return {};
     if (format.decimalComma) {
-        text = withDecimalPoint(text);
+        cleaned = withDecimalPoint(std::string(text));
+        text = cleaned;
     } else if (field.quoted) {
-        text = withoutThousandsSeparators(text);
+        cleaned = withoutThousandsSeparators(std::string(text));
+        text = cleaned;
     }
     const BasicNumber number = scan_basic_number(text);
     if (number.length == 0 || number.length != text.size()) return {FieldKind::NotANumber, 0.0};

@@ -1,5 +1,7 @@
 #include "platform/files_input.h"
 
+#include <cstring>
+
 #include "platform/basic_number.h"
 #include "platform/files.h"
 
@@ -10,6 +12,15 @@ constexpr int kLf = '\n';
 
 bool is_blank(int c) {
     return c == ' ' || c == '\t';
+}
+
+// Where the line that bytes start with ends within them: at its CR or LF,
+// or at their end when it goes on.
+std::size_t line_end(std::string_view bytes) {
+    const auto* lf = static_cast<const char*>(std::memchr(bytes.data(), kLf, bytes.size()));
+    const std::size_t end = lf == nullptr ? bytes.size() : static_cast<std::size_t>(lf - bytes.data());
+    const auto* cr = static_cast<const char*>(std::memchr(bytes.data(), kCr, end));
+    return cr == nullptr ? end : static_cast<std::size_t>(cr - bytes.data());
 }
 
 // Takes the line end at the reader's position, if any; true when there was one.
@@ -62,8 +73,15 @@ void read_bare(ByteReader& reader, std::string& item) {
 DosError read_line(ByteReader& reader, std::string& line) {
     line.clear();
     if (reader.peek() < 0) return DosError::InputPastEnd;
-    while (reader.peek() >= 0 && reader.peek() != kCr && reader.peek() != kLf) {
-        line += static_cast<char>(reader.get());
+    for (int c = reader.peek(); c >= 0 && c != kCr && c != kLf; c = reader.peek()) {
+        const std::string_view bytes = reader.buffered();
+        if (bytes.empty()) {
+            line += static_cast<char>(reader.get());
+            continue;
+        }
+        const std::size_t end = line_end(bytes);
+        line.append(bytes.substr(0, end));
+        reader.skip(end);
     }
     take_line_end(reader);
     return DosError::None;

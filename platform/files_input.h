@@ -14,6 +14,14 @@ public:
     // The next byte (0 to 255) or -1 at the end.
     virtual int peek() = 0;
     virtual int get() = 0;
+    // The bytes from the position on that are already at hand, those that
+    // peek and get would give, so that a line or an item can be taken as a
+    // span; empty when the next ones are still to be read, or never are.
+    virtual std::string_view buffered() { return {}; }
+    // Passes over count of the bytes that buffered() gave.
+    virtual void skip(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) get();
+    }
 };
 
 // DOS text files may end with a Ctrl-Z; what follows it is not part of the text.
@@ -22,17 +30,16 @@ constexpr int DOS_END_OF_TEXT = 0x1A;
 // Bytes held in memory, read as those of a file are: a Ctrl-Z ends them.
 class MemoryReader : public ByteReader {
 public:
-    explicit MemoryReader(std::string_view bytes) : bytes_(bytes) {}
-    int peek() override {
-        if (pos_ >= bytes_.size()) return -1;
-        const int c = static_cast<unsigned char>(bytes_[pos_]);
-        return c == DOS_END_OF_TEXT ? -1 : c;
-    }
+    explicit MemoryReader(std::string_view bytes)
+        : bytes_(bytes.substr(0, bytes.find(static_cast<char>(DOS_END_OF_TEXT)))) {}
+    int peek() override { return pos_ < bytes_.size() ? static_cast<unsigned char>(bytes_[pos_]) : -1; }
     int get() override {
         const int c = peek();
         if (c >= 0) ++pos_;
         return c;
     }
+    std::string_view buffered() override { return bytes_.substr(pos_); }
+    void skip(std::size_t count) override { pos_ += count; }
 
 private:
     std::string_view bytes_;

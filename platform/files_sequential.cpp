@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -30,19 +31,21 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    int peek() override {
-        if (pos_ == buffer_.size() && !fill()) return -1;
-        const int c = static_cast<unsigned char>(buffer_[pos_]);
-        if (c == DOS_END_OF_TEXT) {
-            ended_ = true;
-            return -1;
-        }
-        return c;
-    }
+    int peek() override { return at_text() ? static_cast<unsigned char>(buffer_[pos_]) : -1; }
     int get() override {
         const int c = peek();
         if (c >= 0) ++pos_;
         return c;
+    }
+    std::string_view buffered() override { return std::string_view(buffer_).substr(pos_, text_end_ - pos_); }
+    void skip(std::size_t count) override { pos_ += count; }
+
+    // The rest of the text at once, for a file that is read whole.
+    void read_rest(std::string& text) {
+        while (at_text()) {
+            text.append(buffered());
+            pos_ = text_end_;
+        }
     }
 
     DosError write_all(const std::string& bytes) {
@@ -86,16 +89,26 @@ public:
     bool after_comma = false;
 
 private:
+    // True when a byte of the text stands at the position, after reading
+    // more when the buffer is used up. A Ctrl-Z ends the text for good, as
+    // no more is read while it stays in the buffer.
+    bool at_text() {
+        if (pos_ < text_end_) return true;
+        return text_end_ == buffer_.size() && fill() && pos_ < text_end_;
+    }
+
     bool fill() {
         if (ended_) return false;
         buffer_.resize(4096);
         pos_ = 0;
+        text_end_ = 0;
         for (;;) {
             const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) read_error_ = dosErrorFromErrno(errno);
             buffer_.resize(n > 0 ? static_cast<size_t>(n) : 0);
             if (n <= 0) ended_ = true;
+            text_end_ = std::min(buffer_.find(static_cast<char>(DOS_END_OF_TEXT)), buffer_.size());
             return n > 0;
         }
     }
@@ -104,6 +117,7 @@ private:
     FileMode mode_ = FileMode::Input;
     std::string buffer_;
     size_t pos_ = 0;
+    size_t text_end_ = 0;  // the buffer's first Ctrl-Z, or its size
     bool ended_ = false;
     std::optional<PassingFile> passing_;
     DosError read_error_ = DosError::None;
@@ -239,7 +253,7 @@ DosError file_read_text(const std::string& dos_path, std::string& text) {
     FileHandle handle = NO_FILE;
     if (DosError e = file_open(handle, dos_path, FileMode::Input); e != DosError::None) return e;
     OpenFile* file = file_of(handle);
-    for (int c = file->get(); c >= 0; c = file->get()) text += static_cast<char>(c);
+    file->read_rest(text);
     const DosError read_error = file->take_read_error();
     file_close(handle);
     return read_error;

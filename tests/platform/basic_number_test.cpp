@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -71,6 +77,31 @@ TEST(BasicNumber, TellsANumberBeyondTheRangeOfADouble) {
         EXPECT_EQ(number.value, c.value) << c.text;
         EXPECT_EQ(std::signbit(number.value), std::signbit(c.value)) << c.text;
     }
+}
+
+// Most numbers are read without strtod; every one must still come out as
+// the very double strtod gives, the last bit included.
+TEST(BasicNumber, ReadsEveryNumberAsStrtodDoes) {
+    const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::mt19937 random(16);
+    const auto digitsOf = [&](int count) {
+        std::string digits;
+        for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + random() % 10);
+        return digits;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        text += digitsOf(static_cast<int>(random() % 12));
+        if (random() % 2 == 0) text += "." + digitsOf(static_cast<int>(random() % 12));
+        if (text.find_first_of("0123456789") == std::string::npos) text += "7";
+        if (random() % 3 == 0) text += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
+        const double expected = strtod_l(text.c_str(), nullptr, c_locale);
+        const BasicNumber number = scan_basic_number(text);
+        ASSERT_EQ(number.length, text.size()) << text;
+        ASSERT_EQ(std::memcmp(&number.value, &expected, sizeof expected), 0)
+            << text << " " << number.value << " " << expected;
+    }
+    freelocale(c_locale);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ctime>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -268,6 +271,44 @@ TEST_F(DosFiles, ACtrlZEndsTheTextOfADosFile) {
     EXPECT_EQ(file_read_text("A:\\NONE.DAT", text), DosError::FileNotFound);
     // A whole read takes a handle only for its length.
     for (int i = 0; i < 20; ++i) ASSERT_EQ(file_read_text("A:\\OLD.DAT", text), DosError::None);
+}
+
+// Lines are taken from the read buffer a span at a time, so every way a
+// line, its end or the Ctrl-Z can fall across the edge of a buffer must read
+// as the bytes say: each line end that is a CR, LF or CR LF, lines longer
+// than a buffer, and the text cut at the first Ctrl-Z.
+TEST_F(DosFiles, LinesAndTextReadTheSameWhereverTheBufferEnds) {
+    std::mt19937 random(4096);
+    for (int trial = 0; trial < 40; ++trial) {
+        std::string bytes;
+        std::vector<std::string> lines;
+        std::vector<std::size_t> lineEnds;  // the offset after each line's end
+        const std::size_t size = 3000 + random() % 14000;
+        while (bytes.size() < size) {
+            // An empty line after a lone CR would make its end a CR LF.
+            const bool afterCr = !bytes.empty() && bytes.back() == '\r';
+            std::string line(random() % 5 == 0 ? random() % 6000 : afterCr + random() % 80, 'x');
+            for (char& c : line) c = static_cast<char>(' ' + random() % 90);
+            bytes += line + std::array<const char*, 3>{"\r", "\n", "\r\n"}[random() % 3];
+            lines.push_back(line);
+            lineEnds.push_back(bytes.size());
+        }
+        std::string text = bytes;
+        if (trial % 2 == 1) {
+            // A Ctrl-Z at the start of a line, often in a later buffer.
+            const std::size_t kept = lines.size() / 2 + random() % (lines.size() / 2);
+            text = bytes.substr(0, lineEnds[kept - 1]);
+            bytes = text + "\x1A rest\r\n" + bytes.substr(text.size());
+            lines.resize(kept);
+        }
+        a_.write("LINES.TXT", bytes);
+        std::string expected;
+        for (const std::string& line : lines) expected += line + "|";
+        ASSERT_EQ(read_all_lines("A:\\LINES.TXT"), expected) << trial;
+        std::string whole;
+        ASSERT_EQ(file_read_text("A:\\LINES.TXT", whole), DosError::None);
+        ASSERT_EQ(whole, text) << trial;
+    }
 }
 
 // Mixed reading as the reader of the older data files does it: items, then
