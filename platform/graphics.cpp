@@ -14,12 +14,6 @@ namespace {
 // in the line stepping cannot overflow.
 constexpr double COORDINATE_LIMIT = 1099511627776.0;  // 2^40
 
-GfxState make_power_on_state() {
-    GfxState g;
-    for (int i = 0; i < 16; ++i) g.palette[static_cast<size_t>(i)] = default_palette_value(i);
-    return g;
-}
-
 void update_clip(GfxState& g) {
     g.clip.left = std::max<int64_t>(g.view.left, 0);
     g.clip.top = std::max<int64_t>(g.view.top, 0);
@@ -29,8 +23,9 @@ void update_clip(GfxState& g) {
 
 }  // namespace
 
-GfxState& state() {
-    static GfxState g = make_power_on_state();
+GfxSettings power_on_settings() {
+    GfxSettings g;
+    for (int i = 0; i < 16; ++i) g.palette[static_cast<size_t>(i)] = default_palette_value(i);
     return g;
 }
 
@@ -76,10 +71,12 @@ using namespace gfx_detail;
 // The generation keeps counting across a reset so that a front end never
 // mistakes the fresh plane for the picture it showed before.
 void gfx_reset() {
-    const uint64_t generation = state().generation;
-    state() = make_power_on_state();
-    state().generation = generation;
-    state().changed = true;
+    GfxState& g = state();
+    const uint64_t generation = g.generation;
+    static_cast<GfxSettings&>(g) = power_on_settings();
+    for (Page& page : g.pages) page.fill(0);
+    g.generation = generation;
+    g.changed = true;
 }
 
 void gfx_palette(int index, int grb) {

@@ -72,7 +72,7 @@ constexpr std::array<uint64_t, 256> SPREAD = make_spread();
 // at a time. The
 // set dots go to the record as runs of one colour, as dot after dot would
 // have joined them.
-template <PutMode mode>
+template <PutMode mode, bool recorded>
 void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int64_t first_col,
              int64_t last_col, int64_t left_x, int64_t y) {
     int64_t run_left = 0;
@@ -100,6 +100,7 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
             const int64_t dot_x = left_x + byte_start + k;
             uint8_t& dot = plane_row[dot_x];
             dot = combine(dot, colour, mode);
+            if constexpr (!recorded) continue;
             if (dot == run_colour && dot_x == run_right + 1) {
                 run_right = dot_x;
                 continue;
@@ -109,7 +110,17 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
             run_colour = dot;
         }
     }
-    record_run(y, run_left, run_right, run_colour);
+    if constexpr (recorded) record_run(y, run_left, run_right, run_colour);
+}
+
+template <PutMode mode>
+void put_row(bool recorded, uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int64_t first_col,
+             int64_t last_col, int64_t left_x, int64_t y) {
+    if (recorded) {
+        put_row<mode, true>(plane_row, planes, plane_bytes, first_col, last_col, left_x, y);
+    } else {
+        put_row<mode, false>(plane_row, planes, plane_bytes, first_col, last_col, left_x, y);
+    }
 }
 
 }  // namespace
@@ -154,6 +165,7 @@ void gfx_put(int x, int y, const GfxImage& image, PutMode mode) {
         record_fill(at.x + first_col, at.y + first_row, at.x + last_col, at.y + last_row, 0);
     }
     const size_t plane_bytes = plane_row_bytes(image.width_dots);
+    const bool recorded = state().records[0].complete;
     for (int64_t r = first_row; r <= last_row; ++r) {
         uint8_t* plane_row = page + (at.y + r) * GFX_WIDTH_DOTS;
         const uint8_t* planes = image.rows.data() + static_cast<size_t>(r) * IMAGE_PLANES * plane_bytes;
@@ -162,14 +174,16 @@ void gfx_put(int x, int y, const GfxImage& image, PutMode mode) {
         }
         switch (mode) {
             case PutMode::Replace:
-                put_row<PutMode::Replace>(plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                put_row<PutMode::Replace>(recorded, plane_row, planes, plane_bytes, first_col, last_col, at.x,
                                           at.y + r);
                 break;
             case PutMode::Or:
-                put_row<PutMode::Or>(plane_row, planes, plane_bytes, first_col, last_col, at.x, at.y + r);
+                put_row<PutMode::Or>(recorded, plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                                     at.y + r);
                 break;
             case PutMode::Xor:
-                put_row<PutMode::Xor>(plane_row, planes, plane_bytes, first_col, last_col, at.x, at.y + r);
+                put_row<PutMode::Xor>(recorded, plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                                      at.y + r);
                 break;
         }
     }

@@ -60,7 +60,7 @@ bool pattern_draws(uint16_t style, int64_t phase, int64_t count) {
 }  // namespace
 
 void record_clear() {
-    page0() = GfxRecording{};
+    page0() = GfxRecording{{}, state().keep_record};
     run_count() = 0;
 }
 
@@ -170,4 +170,12 @@ bool record_arc(Dot centre, int64_t rx, int64_t ry, uint8_t colour, bool full, d
 
 const GfxRecording& gfx_recording() {
     return gfx_detail::state().records[0];
+}
+
+void gfx_keep_record(bool keep) {
+    gfx_detail::GfxState& g = gfx_detail::state();
+    g.keep_record = keep;
+    if (keep) return;
+    g.records = {GfxRecording{{}, false}, GfxRecording{{}, false}};
+    g.record_runs = {};
 }

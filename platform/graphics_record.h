@@ -73,3 +73,9 @@ struct GfxRecording {
 // The shapes of page 0 since it was last cleared, in drawing order, on a
 // ground of colour 0.
 const GfxRecording& gfx_recording();
+
+// A run that writes only raster pictures has no use for the shapes and can
+// spare their cost. While they are not kept both records are incomplete, so
+// a vector picture made anyway is made from the plane; keeping them again
+// starts with the next clearing of page 0. A reset keeps them.
+void gfx_keep_record(bool keep);

@@ -39,8 +39,9 @@ struct World {
     double y2 = 0.0;
 };
 
-struct GfxState {
-    std::array<Page, 2> pages{};
+// Everything but the pages, so that a reset can set it afresh without a
+// second copy of the pages.
+struct GfxSettings {
     std::array<int, 16> palette{};
     Rect view{0, 0, GFX_WIDTH_DOTS - 1, GFX_HEIGHT_DOTS - 1};  // as given, normalised
     Rect clip{0, 0, GFX_WIDTH_DOTS - 1, GFX_HEIGHT_DOTS - 1};  // view within the plane
@@ -52,9 +53,20 @@ struct GfxState {
     std::array<GfxRecording, 2> records;
     std::array<size_t, 2> record_runs{};  // dot runs in each record, for its limit
     bool record_plots = false;
+    bool keep_record = true;  // false while no vector picture is to be made
 };
 
-GfxState& state();
+struct GfxState : GfxSettings {
+    std::array<Page, 2> pages{};
+};
+
+GfxSettings power_on_settings();
+
+// Inline, since it is reached for nearly every dot.
+inline GfxState& state() {
+    static GfxState g{power_on_settings()};
+    return g;
+}
 int default_palette_value(int index);
 
 inline uint8_t* shown_page() {

@@ -6,6 +6,7 @@
 #include "document/model/document.h"
 #include "document/model/print_settings.h"
 #include "graph/plot_graph.h"
+#include "platform/graphics_record.h"
 #include "platform/machine.h"
 #include "shell/batch_load.h"
 #include "shell/frame/command_bar.h"
@@ -80,6 +81,8 @@ int runExport(const ExportOptions& options) {
     PrintSettings printSettings;
     const BatchLoad load = loadForBatch(options.programArgs, printSettings);
     if (!load.loaded) return fail(load.badArguments ? STATUS_USAGE : STATUS_FAILED, load.error);
+    // A PNG is made from the dots alone.
+    gfx_keep_record(options.format != PictureFormat::Png);
     try {
         PlotGraph(doc);
     } catch (const ScriptEnded&) {

@@ -135,9 +135,16 @@ int random_position(std::mt19937& random, int near, int extent) {
     return near + static_cast<int>(random() % static_cast<unsigned>(extent + 60)) - 40;
 }
 
-void expect_as_modelled(const Model& model, size_t first_shape) {
+// Without the record kept, the plane must still come out as modelled, with
+// nothing recorded and the record marked incomplete.
+void expect_as_modelled(const Model& model, size_t first_shape, bool kept = true) {
     const Model recorded = recorded_since(first_shape);
     EXPECT_EQ(recorded.plane, model.plane);
+    if (!kept) {
+        EXPECT_FALSE(gfx_recording().complete);
+        EXPECT_TRUE(gfx_recording().shapes.empty());
+        return;
+    }
     EXPECT_EQ(recorded.dots, model.dots);
     EXPECT_EQ(recorded.fills, model.fills);
 }
@@ -149,6 +156,8 @@ TEST_F(PutModelTest, RandomBitmapsMatchTheDotByDotModel) {
     const PutMode modes[] = {PutMode::Replace, PutMode::Or, PutMode::Xor};
     for (int trial = 0; trial < 400 && !HasFailure(); ++trial) {
         SCOPED_TRACE(trial);
+        const bool kept = trial % 4 != 3;
+        gfx_keep_record(kept);
         random_ground(random);
         const Clip clip = random_view(random);
         const int width = 1 + static_cast<int>(random() % 40), height = 1 + static_cast<int>(random() % 20);
@@ -172,7 +181,7 @@ TEST_F(PutModelTest, RandomBitmapsMatchTheDotByDotModel) {
         const Model model = put_model(x, y, image, mode, clip);
         const size_t shapes = gfx_recording().shapes.size();
         gfx_put(x, y, image, mode);
-        expect_as_modelled(model, shapes);
+        expect_as_modelled(model, shapes, kept);
     }
 }
 
