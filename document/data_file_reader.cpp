@@ -1,9 +1,9 @@
 #include "document/data_file_reader.h"
 
+#include <optional>
 #include <utility>
 
 #include "console/message_line.h"
-#include "document/load_conversion.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"
@@ -11,6 +11,8 @@
 #include "platform/files.h"
 
 namespace {
+
+LoadConversion g_conversion = nullptr;
 
 bool fail(DosError error, std::string_view message) {
     trapError(error);
@@ -29,26 +31,31 @@ bool refuseUnknown() {
 
 // Only the first item is read to tell the format, so that a large file of
 // another kind goes to the conversion without being taken into memory.
-bool readKind(const std::string& path, DataFileKind& kind) {
+std::optional<DataFileKind> readKind(const std::string& path) {
     FileHandle handle = NO_FILE;
     if (const DosError error = file_open(handle, path, FileMode::Input); error != DosError::None) {
-        return fail(error);
+        fail(error);
+        return std::nullopt;
     }
     std::string header;
     const DosError headerError = file_input_string(handle, header);
     file_close(handle);
-    if (headerError != DosError::None) {
-        return headerError == DosError::InputPastEnd ? refuseUnknown() : fail(headerError);
+    if (headerError == DosError::InputPastEnd) {
+        refuseUnknown();
+        return std::nullopt;
     }
-    kind = dataFileKindOf(header);
-    return true;
+    if (headerError != DosError::None) {
+        fail(headerError);
+        return std::nullopt;
+    }
+    return dataFileKindOf(header);
 }
 
 // The conversion shows its own messages; without one the file is refused
 // here. It works on a copy of the open document, so that a conversion given
 // up leaves that whole.
 bool convert(const std::string& path, ParsedDataFile& converted) {
-    const LoadConversion conversion = loadConversion();
+    const LoadConversion conversion = g_conversion;
     if (conversion == nullptr) {
         return refuseUnknown();
     }
@@ -107,11 +114,11 @@ std::string loadErrorMessage(DosError error) {
 bool readDataFile(const std::string& path) {
     app.cancelled = 0;
     clearError();
-    DataFileKind kind = DataFileKind::Own;
-    if (!readKind(path, kind)) {
+    const std::optional<DataFileKind> kind = readKind(path);
+    if (!kind) {
         return false;
     }
-    if (kind == DataFileKind::Converted) {
+    if (*kind == DataFileKind::Converted) {
         ParsedDataFile converted;
         if (!convert(path, converted)) {
             return false;
@@ -130,4 +137,18 @@ bool readDataFile(const std::string& path) {
     }
     finishLoad(std::move(parsed));
     return true;
+}
+
+void readStartFile() {
+    // Start-up has made fileName from the name on the command line.
+    app.convertedFileName = app.fileName.str();
+    app.nextMode = readDataFile(app.startFileName) ? ModeUpdate : ModeNew;
+}
+
+void setLoadConversion(LoadConversion conversion) {
+    g_conversion = conversion;
+}
+
+LoadConversion loadConversion() {
+    return g_conversion;
 }

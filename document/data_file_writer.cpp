@@ -2,9 +2,29 @@
 
 #include <cstdint>
 
-#include "document/data_file_format.h"
 #include "document/model/cell_code.h"
+#include "document/model/fixed_text.h"
 #include "document/model/number_text.h"
+
+std::string quotedField(std::string_view text) {
+    std::string field = trimRight(text);
+    for (char& c : field) {
+        if (c == '"') {
+            c = QUOTE_STAND_IN;
+        }
+    }
+    return '"' + field + '"';
+}
+
+std::string textFromField(std::string_view field) {
+    std::string text(field);
+    for (char& c : text) {
+        if (c == QUOTE_STAND_IN) {
+            c = '"';
+        }
+    }
+    return text;
+}
 
 namespace {
 
@@ -71,8 +91,7 @@ std::string statisticsLine(const Document& d) {
 
 std::string stylesLine(const Document& d) {
     NumberLine line;
-    for (int16_t SeriesStyle::*field : {&SeriesStyle::marker, &SeriesStyle::lineKind, &SeriesStyle::lineStyle,
-                                        &SeriesStyle::lineWidth, &SeriesStyle::extent, &SeriesStyle::yAxis}) {
+    for (int16_t SeriesStyle::*field : STYLE_FIELDS) {
         for (int s = 1; s <= MAX_SERIES; ++s) {
             line.add(d.seriesStyle[s].*field);
         }

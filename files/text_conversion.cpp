@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "console/message_line.h"
-#include "document/load_conversion.h"
+#include "document/data_file_reader.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"

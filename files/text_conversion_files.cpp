@@ -1,6 +1,5 @@
 #include "files/text_conversion_files.h"
 
-#include "document/data_file_format.h"
 #include "document/data_file_writer.h"
 #include "files/text_conversion_rules.h"
 

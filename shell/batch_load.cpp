@@ -6,7 +6,6 @@
 
 #include "analysis/calculation.h"
 #include "document/data_file_reader.h"
-#include "document/load_conversion.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/error_trap.h"

@@ -18,7 +18,6 @@
 #include "analysis/calculation.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
-#include "document/new_document.h"
 #include "tools/document_file.h"
 
 namespace {

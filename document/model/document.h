@@ -128,3 +128,8 @@ float logicalCell(int row, int k, const Document& d);
 // The item name of logical column k.
 text12& logicalName(int k, Document& d = doc);
 const text12& logicalName(int k, const Document& d);
+
+// Starting over: keepSettings false gives a new document with default names
+// and styles (mode 1); true clears only the data and keeps everything else
+// (mode 11).
+void newDocument(bool keepSettings);

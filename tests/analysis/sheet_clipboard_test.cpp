@@ -5,7 +5,6 @@
 #include "analysis/data_sheet_rules.h"
 #include "analysis/sheet_clipboard.h"
 #include "document/model/document.h"
-#include "document/new_document.h"
 
 namespace {
 

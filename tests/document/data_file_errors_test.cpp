@@ -9,7 +9,6 @@
 #include "data_file_fixture.h"
 #include "document/data_file_parser.h"
 #include "document/data_file_reader.h"
-#include "document/load_conversion.h"
 
 namespace datafile_test {
 namespace {

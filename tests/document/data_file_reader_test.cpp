@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data_file_fixture.h"
-#include "document/load_conversion.h"
 
 namespace datafile_test {
 namespace {

@@ -7,10 +7,18 @@
 #include <vector>
 
 #include "data_file_fixture.h"
-#include "document/new_document.h"
+#include "document/model/document.h"
 
 namespace datafile_test {
 namespace {
+
+TEST(DataFileFormat, QuotesInTextsPassThroughAStandIn) {
+    const std::string field = quotedField("a\"b  ");
+    EXPECT_EQ(field.front(), '"');
+    EXPECT_EQ(field.back(), '"');
+    EXPECT_EQ(field.find('"', 1), field.size() - 1) << "no quote inside the field";
+    EXPECT_EQ(textFromField(field.substr(1, field.size() - 2)), "a\"b");
+}
 
 TEST_F(DataFileTest, WrittenFilesMatchTheExpectedBytes) {
     save("SMALL.QD3", smallDocument());

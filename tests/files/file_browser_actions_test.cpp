@@ -8,7 +8,7 @@
 
 #include "browser_fixture.h"
 #include "console/edit_field.h"
-#include "document/load_conversion.h"
+#include "document/data_file_reader.h"
 #include "document/model/app_state.h"
 #include "platform/graphics.h"
 

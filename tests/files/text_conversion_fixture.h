@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../platform/host_dir_fixture.h"
-#include "document/load_conversion.h"
+#include "document/data_file_reader.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "files/text_conversion.h"

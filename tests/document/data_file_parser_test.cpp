@@ -1,4 +1,4 @@
-#include "document/legacy_reader.h"
+#include "document/data_file_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,20 @@
 
 namespace datafile_test {
 namespace {
+
+TEST(DataFileFormat, ANumberFieldIsANumberAndNothingElse) {
+    struct Case {
+        const char* field;
+        bool number;
+    };
+    const Case cases[] = {
+        {"", true},       {"   ", true}, {"12", true},   {" -3.5 ", true}, {"+.5", true},
+        {"2.", true},     {"1E5", true}, {"1d-3", true}, {"\t7\t", true},  {"1E", false},
+        {"1E+", false},   {".", false},  {"-", false},   {"1 2", false},   {"12x", false},
+        {"1.2.3", false}, {"E5", false}, {"1,5", false}, {"\"1\"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isNumberField(c.field), c.number) << '"' << c.field << '"';
+}
 
 struct AxisCase {
     const char* what;
