@@ -52,5 +52,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program loads cairo itself when it first draws a vector picture or a
+# printed page, so the libraries it links do not name it; the version is the
+# first with every call the program makes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.15.10)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/cairo_on_demand.h"
 #include "platform/graphics.h"
 #include "platform/graphics_record.h"
 #include "platform/png_palette.h"
@@ -357,6 +358,8 @@ cairo_status_t cairo_write(void* closure, const unsigned char* data, unsigned in
 }
 
 std::string write_vector(PendingFile& file, const std::string& target, const PictureRequest& request) {
+    if (const std::string& error = cairo_load_error(); !error.empty())
+        return "cannot write " + target + ": " + error;
     cairo_surface_t* surface = nullptr;
     if (request.format == PictureFormat::Svg) {
         surface = cairo_svg_surface_create_for_stream(cairo_write, &file, GFX_WIDTH_DOTS, GFX_HEIGHT_DOTS);

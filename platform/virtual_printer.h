@@ -57,7 +57,8 @@ struct PrintedJob {
 // file list, say) is read as PC-PR201.
 PrintedJob render_print_job(std::string_view bytes);
 
-// The pages as one PDF document of A4 pages; empty when cairo fails.
+// The pages as one PDF document of A4 pages; empty when cairo fails or
+// does not load.
 std::string printed_job_pdf(const PrintedJob& job);
 // One page as a black-and-white PNG that carries its resolution.
 std::string printed_page_png(const PrinterPage& page, int dpi_x, int dpi_y);

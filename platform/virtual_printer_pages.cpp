@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/cairo_on_demand.h"
 #include "platform/virtual_printer.h"
 
 namespace {
@@ -27,6 +28,7 @@ void append_png(png_structp png, png_bytep data, png_size_t length) {
 }  // namespace
 
 std::string printed_job_pdf(const PrintedJob& job) {
+    if (!cairo_load_error().empty()) return {};
     std::string pdf;
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(append_to_string, &pdf, A4_WIDTH_POINTS, A4_HEIGHT_POINTS);

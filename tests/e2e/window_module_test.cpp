@@ -1,7 +1,6 @@
 // The window is a module that the program loads only when a window is about
-// to open: runs without one map none of the desktop's libraries, and a
-// program without its module still runs headless and says plainly why no
-// window opens.
+// to open: a program without its module still runs headless and says
+// plainly why no window opens.
 
 #include <gtest/gtest.h>
 
@@ -48,14 +47,6 @@ protected:
 
     fs::path dir_;
 };
-
-TEST_F(WindowModule, HeadlessRunsMapNoSdl) {
-    // The dynamic loader lists what a run maps before anything of it runs.
-    ASSERT_EQ(run({VELNA_BINARY, "--headless", "--keys="}, {"LD_TRACE_LOADED_OBJECTS=1"}), 0);
-    const std::string mapped = read("stdout.txt");
-    EXPECT_NE(mapped.find("libpng"), std::string::npos) << mapped;
-    EXPECT_EQ(mapped.find("libSDL2"), std::string::npos) << mapped;
-}
 
 // The module's own answer shows that it loaded with every symbol bound,
 // which it takes from the program that loads it.

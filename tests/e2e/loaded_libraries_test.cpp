@@ -1,0 +1,86 @@
+// What a run maps: SDL only with a window and cairo only for a vector
+// picture or a printed page, so that a batch export of a PNG starts as
+// quickly as a program linked with libpng alone; and a cairo that does not
+// load fails the export it was wanted for, not the program.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoadedLibraries : public ::testing::Test {
+protected:
+    LoadedLibraries() {
+        std::string pattern = (fs::temp_directory_path() / "velna-libraries-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+        fs::create_directories(dir_ / "home");
+        std::ofstream(dir_ / "table.txt") << "X\tY\n1\t2.5\n2\t4.1\n3\t6.2\n4\t7.9\n";
+    }
+    ~LoadedLibraries() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    // Exit status of an export of the table to file_name in the run's own
+    // drive; the loader's account of every library it maps goes to stderr.
+    int export_to(const std::string& file_name, std::vector<std::string> environment) {
+        const std::string home = (dir_ / "home").string();
+        environment.insert(environment.end(), {"VELNA_DRIVES=A=" + dir_.string(), "TEMP=" + dir_.string(),
+                                               "HOME=" + home, "XDG_*", "XDG_STATE_HOME=" + home + "/state"});
+        return process::run({{VELNA_BINARY, "--export=" + file_name, "table.txt"},
+                             environment,
+                             (dir_ / "stdout.txt").string(),
+                             (dir_ / "stderr.txt").string(),
+                             dir_.string()});
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(LoadedLibraries, APngExportMapsNeitherSdlNorCairoAndAnSvgExportLoadsCairo) {
+    ASSERT_EQ(export_to("g.png", {"LD_DEBUG=files"}), 0) << read("stderr.txt");
+    const std::string png_run = read("stderr.txt");
+    EXPECT_NE(png_run.find("file=libpng16.so.16"), std::string::npos) << png_run;
+    EXPECT_EQ(png_run.find("libSDL2"), std::string::npos) << png_run;
+    EXPECT_EQ(png_run.find("libcairo"), std::string::npos) << png_run;
+
+    ASSERT_EQ(export_to("g.svg", {"LD_DEBUG=files"}), 0) << read("stderr.txt");
+    const std::string svg_run = read("stderr.txt");
+    EXPECT_NE(svg_run.find("file=libcairo.so.2"), std::string::npos) << svg_run;
+    EXPECT_EQ(svg_run.find("libSDL2"), std::string::npos) << svg_run;
+    EXPECT_TRUE(read("g.svg").starts_with("<?xml"));
+}
+
+TEST_F(LoadedLibraries, AVectorExportWithoutCairoFailsAndLeavesNothing) {
+    fs::create_directories(dir_ / "broken");
+    std::ofstream(dir_ / "broken" / "libcairo.so.2") << "not a library\n";
+    for (const char* file_name : {"g.svg", "g.pdf"}) {
+        EXPECT_EQ(export_to(file_name, {"LD_LIBRARY_PATH=" + (dir_ / "broken").string()}), 1) << file_name;
+        const std::string message = read("stderr.txt");
+        EXPECT_TRUE(message.starts_with("velna: cannot write ")) << message;
+        EXPECT_NE(
+            message.find(": cannot load libcairo.so.2 (" + (dir_ / "broken" / "libcairo.so.2").string()),
+            std::string::npos)
+            << message;
+        EXPECT_TRUE(message.ends_with(")\n")) << message;
+        EXPECT_FALSE(fs::exists(dir_ / file_name)) << file_name;
+    }
+    EXPECT_EQ(export_to("g.png", {"LD_LIBRARY_PATH=" + (dir_ / "broken").string()}), 0) << read("stderr.txt");
+}
+
+}  // namespace
