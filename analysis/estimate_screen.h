@@ -38,7 +38,7 @@ void drawEstimateLayout();
 // back to the first estimate line.
 void drawFormulaArea(EstimateSession& session);
 // Series p's estimate text on the input line.
-void printEstimate(const EstimateSession& session, int p, const std::string& text);
+void printEstimate(const EstimateSession& session, int p, std::string_view text);
 // The typed X as it was read: a text that reads as no number shows as 0.
 void printReadX(const EstimateSession& session, float x);
 // The input line moves down by one; from the last line of the estimate area

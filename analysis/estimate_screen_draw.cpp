@@ -71,7 +71,7 @@ void drawFormulaArea(EstimateSession& session) {
     session.inputLine = ESTIMATE_FIRST_LINE;
 }
 
-void printEstimate(const EstimateSession& session, int p, const std::string& text) {
+void printEstimate(const EstimateSession& session, int p, std::string_view text) {
     console_print_at(session.inputLine, estimateColumn(p), app.colour(ColourRole::Text),
                      estimateTextOnLine(text, p));
 }

@@ -95,7 +95,7 @@ std::string estimateText(float y, bool overflow) {
     return text;
 }
 
-std::string estimateTextOnLine(const std::string& text, int p) {
+std::string_view estimateTextOnLine(std::string_view text, int p) {
     const int room = CONSOLE_COLUMNS - estimateColumn(p) + 1;
     if (room <= 0) return {};
     return text.substr(0, static_cast<std::size_t>(room));

@@ -61,7 +61,7 @@ std::string estimateText(float y, bool overflow);
 // Of the 13 characters of series p's estimate, those that still fall on the
 // line: the last padding blank of series 6 would run past column 80 and wrap
 // onto the next line.
-std::string estimateTextOnLine(const std::string& text, int p);
+std::string_view estimateTextOnLine(std::string_view text, int p);
 
 struct TypedX {
     float x = 0.0f;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/fit_details.h"
+#include "analysis/fits.h"
 #include "analysis/series_statistics.h"
 #include "document/model/cell_code.h"
 #include "platform/encoding.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The five fits of every series in use, the formula that fits each best, and
-// the value of a fitted formula at a given x.
+// The five fits of every series in use, the formula that fits each best, the
+// value of a fitted formula at a given x, and what a statistician asks of a
+// fit beyond its coefficients.
 
 #include <cstdint>
 #include <optional>
@@ -199,3 +200,24 @@ void chooseBestFormulas(Document& d);
 // x <= 0 for formulas 3 and 4, a result beyond the float32 range); the fault
 // is recorded in errorFlag and errorCode, which callers test afterwards.
 std::optional<float> evaluateFit(int p, int k, double x, const Document& d = doc, AppState& state = app);
+
+// What a statistician asks of a fit beyond its coefficients: the standard
+// errors of the coefficients, the residual standard deviation and R^2, each
+// on the scale the fit is made on (ln y for the exponential, ln x for the
+// logarithmic, both for the power fit). Worked out from the table's points
+// the way the calculation fits them; no I/O.
+struct FitDetails {
+    int pointCount = 0;     // the rows this fit takes
+    bool computed = false;  // enough different X for its coefficients
+    // Not a number where the points cannot tell: a residual needs more
+    // points than coefficients, R^2 needs Y that are not all equal.
+    double r = 0.0;
+    double rSquared = 0.0;
+    double seA = 0.0;
+    double seB = 0.0;
+    double seC = 0.0;  // the quadratic's only
+    double residualSd = 0.0;
+};
+
+// Formula k (1 to 5) of series p of the document's table.
+FitDetails fitDetails(const Document& d, int p, int k);

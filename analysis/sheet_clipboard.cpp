@@ -206,7 +206,7 @@ std::string resultsClipboardText(const Document& d, const AppState& state) {
     return text;
 }
 
-std::string estimatesClipboardText(const std::vector<EstimateRow>& rows, const std::string& activeSeries,
+std::string estimatesClipboardText(const std::vector<EstimateRow>& rows, std::string_view activeSeries,
                                    const Document& d, const AppState& state) {
     std::string text;
     std::vector<std::string> header{seriesName(0, d)};

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,5 +66,5 @@ struct EstimateRow {
     std::vector<std::pair<int, std::optional<float>>> estimates;
 };
 // The formula of every series in use, then the estimates of the visit.
-std::string estimatesClipboardText(const std::vector<EstimateRow>& rows, const std::string& activeSeries,
+std::string estimatesClipboardText(const std::vector<EstimateRow>& rows, std::string_view activeSeries,
                                    const Document& d, const AppState& state);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/model/cell_code.h"
+#include "engine_fixture.h"
 #include "sheet_fixture.h"
 
 namespace {
@@ -257,6 +258,23 @@ TEST_F(DataSheetTest, TheFileNameIsEditedOnTheTitleLine) {
     EXPECT_EQ(app.fileName.str(), "ABC_FILE.QD3");
     EXPECT_EQ(machine.waits[1].rows[25], "") << "line 25 is cleared for the edit";
     EXPECT_EQ(machine.waits.back().rows[1].substr(29, 12), "ABC_FILE.QD3");
+}
+
+TEST(RunCalculation, ShowsTheBusyMessageAndWorksOffTheRunsDocument) {
+    machine_reset();
+    doc = Document{};
+    app = AppState{};
+    app.colour(ColourRole::Busy) = 6;
+    fillColumns(doc, {{1, 2, 3}, {2, 4, 6}});
+    app.recalcFlags = RECALC_ALL;
+    runCalculation();
+    EXPECT_NE(screenRow(25).find("---  計  算  中  ---"), std::string::npos);
+    EXPECT_EQ(console_color_at(25, 30), 6 + 16);  // blinking
+    EXPECT_EQ(app.recalcFlags, 0);
+    EXPECT_NEAR(doc.coefB[1][1], 2.0, 1e-12);
+    doc = Document{};
+    app = AppState{};
+    machine_reset();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // certificate; against the exact least squares of the float32 cells
 // themselves (rational arithmetic, 40 digits) the program keeps eight.
 
-#include "analysis/fit_details.h"
+#include "analysis/fits.h"
 
 #include <gtest/gtest.h>
 
