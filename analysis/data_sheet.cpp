@@ -209,8 +209,9 @@ SheetStep actOnSheetKey(SheetSession& s) {
         case SheetKey::FileName:
             editTitleFileName();
             return SheetStep::Stay;
-        case SheetKey::RollUp:  // acts even on a refused cell
-            move(s, SheetMoveKey::RollUp);
+        case SheetKey::Move:
+            // Roll up moves even from a refused cell.
+            if (accepted || command.move == SheetMoveKey::RollUp) move(s, command.move);
             return SheetStep::Stay;
         case SheetKey::Escape:
             return escape();
@@ -243,25 +244,9 @@ SheetStep actOnSheetKey(SheetSession& s) {
         case SheetKey::Copy:
             copySheet(s);
             return SheetStep::Stay;
-        case SheetKey::Left:
-            move(s, SheetMoveKey::Left);
-            break;
-        case SheetKey::Up:
-            move(s, SheetMoveKey::Up);
-            break;
-        case SheetKey::Down:
-            move(s, SheetMoveKey::Down);
-            break;
-        case SheetKey::Next:
-            move(s, SheetMoveKey::Next);
-            break;
-        case SheetKey::RollDown:
-            move(s, SheetMoveKey::RollDown);
-            break;
         default:
-            break;
+            return SheetStep::Stay;
     }
-    return SheetStep::Stay;
 }
 
 // The calculation needs two rows with an X and a Y. Without them only a

@@ -207,6 +207,12 @@ namespace {
 constexpr int KEY_F1 = 59;
 constexpr int KEY_SHIFT_F1 = 84;
 
+SheetCommand moveCommand(SheetMoveKey move) {
+    SheetCommand command{SheetKey::Move};
+    command.move = move;
+    return command;
+}
+
 SheetCommand specialCommand(int number) {
     switch (number) {
         case KEY_F1:
@@ -236,17 +242,17 @@ SheetCommand specialCommand(int number) {
         case 68:
             return {SheetKey::Print};
         case 75:
-            return {SheetKey::Left};
+            return moveCommand(SheetMoveKey::Left);
         case 72:
-            return {SheetKey::Up};
+            return moveCommand(SheetMoveKey::Up);
         case 80:
-            return {SheetKey::Down};
+            return moveCommand(SheetMoveKey::Down);
         case 77:
-            return {SheetKey::Next};
+            return moveCommand(SheetMoveKey::Next);
         case 73:
-            return {SheetKey::RollDown};
+            return moveCommand(SheetMoveKey::RollDown);
         case 81:
-            return {SheetKey::RollUp};
+            return moveCommand(SheetMoveKey::RollUp);
         case static_cast<int>(KeyNumber::Paste):
             return {SheetKey::Paste};
         case static_cast<int>(KeyNumber::Copy):
@@ -260,7 +266,7 @@ SheetCommand specialCommand(int number) {
 
 SheetCommand sheetCommandOf(const Key& key) {
     if (key.size() == 2 && key[0] == '\0') return specialCommand(static_cast<unsigned char>(key[1]));
-    if (key == "\r" || key == "\t") return {SheetKey::Next};
+    if (key == "\r" || key == "\t") return moveCommand(SheetMoveKey::Next);
     if (key == "\x1b") return {SheetKey::Escape};
     return {};
 }

@@ -109,12 +109,7 @@ enum class SheetKey {
     SortByX,
     SortByY1,
     Print,
-    Left,
-    Up,
-    Down,
-    Next,  // Enter, right, TAB
-    RollDown,
-    RollUp,
+    Move,  // the cursor keys, Enter, TAB, ROLL DOWN and ROLL UP
     Escape,
     Paste,
     Copy,
@@ -122,8 +117,9 @@ enum class SheetKey {
 
 struct SheetCommand {
     SheetKey key = SheetKey::Other;
-    int16_t mode = 0;      // the mode it leaves for
-    int16_t saveMode = 0;  // New: the mode that saves first
+    int16_t mode = 0;                        // the mode it leaves for
+    int16_t saveMode = 0;                    // New: the mode that saves first
+    SheetMoveKey move = SheetMoveKey::Next;  // Enter, right and TAB are Next
 };
 
 SheetCommand sheetCommandOf(const Key& key);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/model/cell_code.h"
+#include "document/model/mode_codes.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -184,6 +186,54 @@ TEST(SortSheetRows, RowsPastTheCountAreNotTouched) {
     auto values = sheet({{3, 1, E}, {2, 1, E}, {1, 1, E}});
     sortSheetRows(values, 2, 1, identity(), SortMainKey::X);
     EXPECT_EQ(firstColumns(values), firstColumns(sheet({{2, 1, E}, {3, 1, E}, {1, 1, E}})));
+}
+
+TEST(SheetCommandOf, EachKeyThatEndsAnEditAsksForItsStep) {
+    const struct {
+        Key key;
+        SheetKey command;
+        int16_t mode;
+        int16_t saveMode;
+        SheetMoveKey move;
+    } cases[] = {
+        {special_key(KeyNumber::F1), SheetKey::New, ModeNew, ModeSaveThenNew, SheetMoveKey::Next},
+        {special_key(KeyNumber::ShiftF1), SheetKey::New, ModeNewKeep, ModeSaveThenNewKeep,
+         SheetMoveKey::Next},
+        {special_key(KeyNumber::ShiftF2), SheetKey::FileName, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F2), SheetKey::Items, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F3), SheetKey::LeaveFor, ModeResults, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F4), SheetKey::LeaveFor, ModeEstimates, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F5), SheetKey::LeaveFor, ModeGraphSettings, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F7), SheetKey::LeaveFor, ModeSave, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::ShiftF5), SheetKey::LeaveFor, ModeDraw, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::ShiftF6), SheetKey::LeaveFor, ModeLoadDraw, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::ShiftF7), SheetKey::LeaveFor, ModeSaveQuit, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F8), SheetKey::SortByX, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::ShiftF8), SheetKey::SortByY1, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F10), SheetKey::Print, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::Left), SheetKey::Move, 0, 0, SheetMoveKey::Left},
+        {special_key(KeyNumber::Up), SheetKey::Move, 0, 0, SheetMoveKey::Up},
+        {special_key(KeyNumber::Down), SheetKey::Move, 0, 0, SheetMoveKey::Down},
+        {special_key(KeyNumber::Right), SheetKey::Move, 0, 0, SheetMoveKey::Next},
+        {"\r", SheetKey::Move, 0, 0, SheetMoveKey::Next},
+        {"\t", SheetKey::Move, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::RollDown), SheetKey::Move, 0, 0, SheetMoveKey::RollDown},
+        {special_key(KeyNumber::RollUp), SheetKey::Move, 0, 0, SheetMoveKey::RollUp},
+        {"\x1b", SheetKey::Escape, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::Paste), SheetKey::Paste, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::Copy), SheetKey::Copy, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::F9), SheetKey::Other, 0, 0, SheetMoveKey::Next},
+        {special_key(KeyNumber::Home), SheetKey::Other, 0, 0, SheetMoveKey::Next},
+        {"a", SheetKey::Other, 0, 0, SheetMoveKey::Next},
+    };
+    for (const auto& c : cases) {
+        const SheetCommand command = sheetCommandOf(c.key);
+        const int number = static_cast<unsigned char>(c.key.back());
+        EXPECT_EQ(command.key, c.command) << number;
+        EXPECT_EQ(command.mode, c.mode) << number;
+        EXPECT_EQ(command.saveMode, c.saveMode) << number;
+        EXPECT_EQ(command.move, c.move) << number;
+    }
 }
 
 }  // namespace

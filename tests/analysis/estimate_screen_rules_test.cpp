@@ -4,6 +4,7 @@
 
 #include "analysis/estimate_screen_rules.h"
 #include "console/sjis_text.h"
+#include "document/model/mode_codes.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -151,6 +152,44 @@ TEST(FormulaDialogBoxTest, WithoutSeriesTypedDigitsOnlyBeep) {
     EXPECT_TRUE(step.beep);
     EXPECT_EQ(step.shownDigit, 0);
     EXPECT_FALSE(stepFormulaChoice(none, "\r").beep);
+}
+
+TEST(EstimateCommandOf, EachKeyThatEndsTheXAsksForItsStep) {
+    const struct {
+        Key key;
+        EstimateKey command;
+        int16_t mode;
+        int16_t saveMode;
+    } cases[] = {
+        {"\r", EstimateKey::Estimate, 0, 0},
+        {special_key(KeyNumber::Down), EstimateKey::Estimate, 0, 0},
+        {special_key(KeyNumber::F1), EstimateKey::New, ModeNew, ModeSaveThenNew},
+        {special_key(KeyNumber::ShiftF1), EstimateKey::New, ModeNewKeep, ModeSaveThenNewKeep},
+        {special_key(KeyNumber::ShiftF2), EstimateKey::FileName, 0, 0},
+        {special_key(KeyNumber::F2), EstimateKey::LeaveFor, ModeUpdate, 0},
+        {special_key(KeyNumber::F3), EstimateKey::LeaveFor, ModeResults, 0},
+        {special_key(KeyNumber::F4), EstimateKey::FormulaChoice, 0, 0},
+        {special_key(KeyNumber::F5), EstimateKey::GraphSettings, 0, 0},
+        {special_key(KeyNumber::F6), EstimateKey::LeaveFor, ModeLoad, 0},
+        {special_key(KeyNumber::F7), EstimateKey::LeaveFor, ModeSave, 0},
+        {special_key(KeyNumber::ShiftF5), EstimateKey::LeaveFor, ModeDraw, 0},
+        {special_key(KeyNumber::ShiftF6), EstimateKey::LeaveFor, ModeLoadDraw, 0},
+        {special_key(KeyNumber::ShiftF7), EstimateKey::LeaveFor, ModeSaveQuit, 0},
+        {special_key(KeyNumber::F10), EstimateKey::Print, 0, 0},
+        {special_key(KeyNumber::Copy), EstimateKey::Copy, 0, 0},
+        {"\x1b", EstimateKey::Escape, 0, 0},
+        {special_key(KeyNumber::Up), EstimateKey::Other, 0, 0},
+        {special_key(KeyNumber::F8), EstimateKey::Other, 0, 0},
+        {special_key(KeyNumber::Paste), EstimateKey::Other, 0, 0},
+        {"\t", EstimateKey::Other, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const EstimateCommand command = estimateCommandOf(c.key);
+        const int number = static_cast<unsigned char>(c.key.back());
+        EXPECT_EQ(command.key, c.command) << number;
+        EXPECT_EQ(command.mode, c.mode) << number;
+        EXPECT_EQ(command.saveMode, c.saveMode) << number;
+    }
 }
 
 }  // namespace
