@@ -1,4 +1,7 @@
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -27,6 +30,21 @@ RecoveryHook g_recovery = nullptr;
 
 // Set by the signal handler only; read between the program's steps.
 volatile sig_atomic_t g_interrupt_signal = 0;
+
+// The pipe through which the handler wakes a front end that sleeps in a
+// wait of its own. It lives as long as the process: a handler that runs
+// while it is being closed could otherwise write into a descriptor that
+// has been reused.
+volatile sig_atomic_t g_wake_read_fd = -1;
+volatile sig_atomic_t g_wake_write_fd = -1;
+
+void open_wake_pipe() {
+    if (g_wake_read_fd >= 0) return;
+    int fds[2] = {-1, -1};
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    g_wake_write_fd = fds[1];
+    g_wake_read_fd = fds[0];
+}
 
 constexpr std::array<int, 3> ENDING_SIGNALS = {SIGTERM, SIGHUP, SIGINT};
 
@@ -62,8 +80,13 @@ int g_signal_depth = 0;
 }  // namespace
 
 EndingSignals::EndingSignals() {
+    open_wake_pipe();
     // A signal that came while an outer holder was in place still counts.
-    if (g_signal_depth++ == 0) g_interrupt_signal = 0;
+    if (g_signal_depth++ == 0) {
+        g_interrupt_signal = 0;
+        // Bytes of a signal of an earlier run would wake this one for nothing.
+        machine_interrupt_fd_drain();
+    }
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
@@ -93,6 +116,24 @@ void program_end(int exit_status, std::string message) {
 
 void machine_interrupt(int signal_number) {
     if (g_interrupt_signal == 0) g_interrupt_signal = signal_number;
+    // write() is safe in a handler; a full pipe already holds a wake-up.
+    if (const int fd = g_wake_write_fd; fd >= 0) {
+        const int saved_errno = errno;
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = write(fd, &byte, 1);
+        errno = saved_errno;
+    }
+}
+
+int machine_interrupt_fd() {
+    open_wake_pipe();
+    return g_wake_read_fd;
+}
+
+void machine_interrupt_fd_drain() {
+    char bytes[64];
+    while (g_wake_read_fd >= 0 && read(g_wake_read_fd, bytes, sizeof bytes) > 0) {
+    }
 }
 
 bool machine_interrupted() {

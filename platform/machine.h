@@ -88,6 +88,12 @@ void machine_interrupt(int signal_number);
 // Throws ProgramInterrupted when the run has been ended from outside.
 void machine_check_interrupt();
 bool machine_interrupted();
+// Becomes readable when the run is ended from outside, so that a front end
+// can sleep in a wait of its own without looking at the time to notice:
+// the read end of a pipe the handler writes a byte into; -1 when no pipe
+// could be made. The reader drains it; what counts is machine_interrupted().
+int machine_interrupt_fd();
+void machine_interrupt_fd_drain();
 
 // How the program keeps an unsaved document when its run is ended from
 // outside: the host path of the copy it wrote, "" when there was nothing to

@@ -18,6 +18,7 @@ int usage_error(const std::string& message) {
 
 int open_window(ProgramEntry program, const PlatformOptions& options) {
     WindowOptions window;
+    window.trace_path = options.trace_path;
     if (options.scale) {
         window.scale = *options.scale;
     } else if (const char* scale = std::getenv("VELNA_SCALE"); scale != nullptr && *scale != '\0') {

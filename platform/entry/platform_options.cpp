@@ -72,8 +72,8 @@ constexpr PlatformOptionRow OPTIONS[] = {
      true, "missing file name", set_snap},
     {"--time", "YYYY-MM-DDTHH:MM:SS", "local time the run's clock starts at (default: now)",
      true, "bad time (YYYY-MM-DDTHH:MM:SS)", set_time},
-    {"--trace", "FILE", "write a line per beep, FEP switch and print job to FILE",
-     true, "missing file name", set_trace},
+    {"--trace", "FILE", "write a line per beep, FEP switch, print job and window focus to FILE",
+     false, "missing file name", set_trace},
     {"--clipboard", "FILE", "the desktop's clipboard in FILE: read at the start, written at the end",
      true, "missing file name", set_clipboard},
     {"--scale", "N", "window scale 1 to 8 (also VELNA_SCALE; default: largest that fits)",
@@ -108,10 +108,10 @@ bool apply_option(const std::string& arg, PlatformOptions& options) {
 
 bool uses_headless_options(const PlatformOptions& options) {
     return options.keys || options.keys_file || !options.snap_prefix.empty() || options.start_seconds ||
-           !options.trace_path.empty() || !options.clipboard_path.empty();
+           !options.clipboard_path.empty();
 }
 
-// "--keys, --keys-file, --snap, --time and --trace need --headless".
+// "--keys, --keys-file, --snap, --time and --clipboard need --headless".
 std::string headless_only_message() {
     std::vector<std::string_view> names;
     for (const PlatformOptionRow& option_row : OPTIONS) {

@@ -53,7 +53,8 @@ int run_window(ProgramEntry program, const WindowOptions& options) {
         if (entry == nullptr) {
             return refuse(path + " is no window module (it has no " + WINDOW_MODULE_ENTRY + ")");
         }
-        const VelnaWindowCall call{WINDOW_MODULE_INTERFACE, program, options.scale};
+        const VelnaWindowCall call{WINDOW_MODULE_INTERFACE, program, options.scale,
+                                   options.trace_path.c_str()};
         // The module stays loaded until the process ends: the desktop's
         // libraries it brought keep handlers and threads of their own.
         return reinterpret_cast<VelnaWindowRun>(entry)(&call);

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_front_end.h"
 
+#include <errno.h>
+#include <poll.h>
 #include <time.h>
 
 #include <algorithm>
@@ -9,21 +11,6 @@
 #include "platform/keyboard.h"
 
 namespace {
-std::string print_outcome_word(PrintOutcome outcome) {
-    switch (outcome) {
-        case PrintOutcome::Printed:
-            return "end";
-        case PrintOutcome::NotOpened:
-        case PrintOutcome::Failed:
-            return "failed";
-        case PrintOutcome::Stopped:
-            return "stopped";
-        case PrintOutcome::Unfinished:
-            return "unfinished";
-    }
-    return "end";
-}
-
 int64_t next_minute_seconds(int64_t seconds) {
     const int64_t minute = seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
     return (minute + 1) * 60;
@@ -31,7 +18,7 @@ int64_t next_minute_seconds(int64_t seconds) {
 }  // namespace
 
 HeadlessFrontEnd::HeadlessFrontEnd(HeadlessSetup setup)
-    : setup_(std::move(setup)), now_seconds_(setup_.start_seconds) {}
+    : setup_(std::move(setup)), now_seconds_(setup_.start_seconds), trace_(setup_.trace) {}
 
 bool HeadlessFrontEnd::pass_time(int64_t limit_seconds) {
     const int64_t boundary = next_minute_seconds(now_seconds_);
@@ -91,10 +78,17 @@ void HeadlessFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
 }
 
 void HeadlessFrontEnd::hold_until_interrupted() {
-    // A short sleep, not pause(): a signal that came just before the wait
-    // would leave pause() waiting for one more.
-    const timespec step{0, 20 * 1000 * 1000};
-    while (!machine_interrupted()) nanosleep(&step, nullptr);
+    // The handler's pipe wakes the wait; a signal that came just before it
+    // has left its byte there already, so none is missed.
+    const int fd = machine_interrupt_fd();
+    while (!machine_interrupted()) {
+        pollfd ready{fd, POLLIN, 0};
+        if (fd < 0 || (poll(&ready, 1, -1) < 0 && errno != EINTR)) {
+            const timespec step{0, 20 * 1000 * 1000};
+            nanosleep(&step, nullptr);
+        }
+        machine_interrupt_fd_drain();
+    }
 }
 
 void HeadlessFrontEnd::snap(const std::string& name) {
@@ -108,28 +102,18 @@ void HeadlessFrontEnd::snap(const std::string& name) {
     }
 }
 
-void HeadlessFrontEnd::trace(const std::string& line) {
-    if (setup_.trace == nullptr) {
-        return;
-    }
-    // Flushed at once so that a run that dies still leaves its events.
-    if (std::fprintf(setup_.trace, "%s\n", line.c_str()) < 0 || std::fflush(setup_.trace) != 0) {
-        failed_ = true;
-    }
-}
-
 void HeadlessFrontEnd::on_beep() {
-    trace("beep");
+    trace_.beep();
 }
 
 void HeadlessFrontEnd::on_fep(bool on) {
-    trace(on ? "fep on" : "fep off");
+    trace_.fep(on);
 }
 
 void HeadlessFrontEnd::on_print_job_start() {
-    trace("print start");
+    trace_.print_start();
 }
 
 void HeadlessFrontEnd::on_print_job_end(PrintOutcome outcome, uint64_t bytes) {
-    trace("print " + print_outcome_word(outcome) + " " + std::to_string(bytes));
+    trace_.print_end(outcome, bytes);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
+#include "platform/trace_log.h"
 
 struct HeadlessSetup {
     std::vector<ScriptToken> tokens;
@@ -39,18 +40,18 @@ public:
     // Writes the snap NAME beside the prefix; a failure is reported on
     // stderr and remembered.
     void snap(const std::string& name);
-    bool failed() const { return failed_; }
+    bool failed() const { return failed_ || trace_.failed(); }
 
 private:
     // Lets up to limit_seconds of a WAIT pass; true when a new minute began,
     // so that the minute event comes before the tokens that follow.
     bool pass_time(int64_t limit_seconds);
     void hold_until_interrupted();
-    void trace(const std::string& line);
 
     HeadlessSetup setup_;
     size_t next_token_ = 0;
     int64_t now_seconds_ = 0;
     int64_t wait_left_seconds_ = 0;
+    TraceLog trace_;
     bool failed_ = false;
 };

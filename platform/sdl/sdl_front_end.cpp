@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/encoding.h"
@@ -108,7 +109,12 @@ void watch_for_display_loss() {
     dlclose(xlib);
 }
 
-int run_in_window(ProgramEntry program, const WindowOptions& options) {
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using TraceFile = std::unique_ptr<std::FILE, FileCloser>;
+
+int run_in_window(ProgramEntry program, const WindowOptions& options, std::FILE* trace) {
     std::string error;
     SdlWindow window(sjis_to_utf8("ヴェルナⅡ"), options.scale > 0 ? options.scale : scale_for_desktop(),
                      error);
@@ -116,16 +122,29 @@ int run_in_window(ProgramEntry program, const WindowOptions& options) {
         return refuse("cannot open a window (" + error + ")");
     }
     SdlBeep beep;
-    SdlFrontEnd front_end(window, beep);
+    SdlFrontEnd front_end(window, beep, trace);
     watch_for_display_loss();
     // Shown at once, so the window is never garbage while the program works
     // before its first look at the keyboard.
     window.present(true);
-    return run_with_front_end(front_end, program);
+    const int status = run_with_front_end(front_end, program);
+    if (front_end.trace_failed()) {
+        std::fprintf(stderr, "velna: cannot write the trace %s\n", options.trace_path.c_str());
+        return 2;
+    }
+    return status;
 }
 }  // namespace
 
 int sdl_front_end_run(ProgramEntry program, const WindowOptions& options) {
+    TraceFile trace;
+    if (!options.trace_path.empty()) {
+        trace.reset(std::fopen(options.trace_path.c_str(), "w"));
+        if (!trace) {
+            std::fprintf(stderr, "velna: cannot write the trace %s\n", options.trace_path.c_str());
+            return 2;
+        }
+    }
     if (!display_reachable()) {
         return refuse("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
@@ -144,7 +163,7 @@ int sdl_front_end_run(ProgramEntry program, const WindowOptions& options) {
     if (invisible_fallback()) {
         return refuse("cannot open a window (no display answers)");
     }
-    return run_in_window(program, options);
+    return run_in_window(program, options, trace.get());
 }
 
 int velna_sdl_run(const VelnaWindowCall* call) {
@@ -160,5 +179,6 @@ int velna_sdl_run(const VelnaWindowCall* call) {
     }
     WindowOptions options;
     options.scale = call->scale;
+    options.trace_path = call->trace_path == nullptr ? "" : call->trace_path;
     return sdl_front_end_run(call->program, options);
 }

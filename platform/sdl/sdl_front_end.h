@@ -4,7 +4,8 @@
 #include "platform/machine.h"
 #include "platform/window_module.h"
 
-// Returns the process exit status; 2 when no window can be opened.
+// Returns the process exit status; 2 when no window can be opened or the
+// trace cannot be written.
 int sdl_front_end_run(ProgramEntry program, const WindowOptions& options);
 
 // The module's one entry point, looked up by the program that loads it.

@@ -1,5 +1,10 @@
 #include "platform/sdl/sdl_machine_front_end.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
 
@@ -29,9 +34,60 @@ uint64_t wait_timeout_ms(uint64_t wall_ms, uint64_t deadline_wall_ms, bool blink
     return std::max<uint64_t>(timeout, 1);
 }
 
-SdlFrontEnd::SdlFrontEnd(SdlWindow& window, SdlBeep& beep) : window_(window), beep_(beep) {
+InterruptWatch::InterruptWatch() {
+    event_type_ = SDL_RegisterEvents(1);
+    int fds[2] = {-1, -1};
+    if (event_type_ == static_cast<uint32_t>(-1) || machine_interrupt_fd() < 0 ||
+        pipe2(fds, O_CLOEXEC) != 0) {
+        return;
+    }
+    stop_read_fd_ = fds[0];
+    stop_write_fd_ = fds[1];
+    thread_ = SDL_CreateThread(watch, "velna-interrupt", this);
+}
+
+InterruptWatch::~InterruptWatch() {
+    if (stop_write_fd_ >= 0) {
+        // The thread sees the end of the pipe and leaves.
+        close(stop_write_fd_);
+    }
+    if (thread_ != nullptr) {
+        SDL_WaitThread(thread_, nullptr);
+    }
+    if (stop_read_fd_ >= 0) {
+        close(stop_read_fd_);
+    }
+}
+
+int InterruptWatch::watch(void* self) {
+    const InterruptWatch& watch = *static_cast<const InterruptWatch*>(self);
+    pollfd fds[2] = {{machine_interrupt_fd(), POLLIN, 0}, {watch.stop_read_fd_, POLLIN, 0}};
+    for (;;) {
+        if (poll(fds, 2, -1) < 0) {
+            // A signal handled on this thread; anything else would only
+            // repeat, and the waits then end at their own times.
+            if (errno == EINTR) continue;
+            return 0;
+        }
+        if (fds[1].revents != 0) {
+            return 0;
+        }
+        if (fds[0].revents != 0) {
+            machine_interrupt_fd_drain();
+            SDL_Event event{};
+            event.type = watch.event_type_;
+            SDL_PushEvent(&event);
+        }
+    }
+}
+
+SdlFrontEnd::SdlFrontEnd(SdlWindow& window, SdlBeep& beep, std::FILE* trace)
+    : window_(window), beep_(beep), trace_(trace) {
     text_input_.reset();
     keymap_.layout = host_layout_from_key_right_of_p(SDL_GetKeyFromScancode(SDL_SCANCODE_LEFTBRACKET));
+    // Every host event then comes through the queue and ends a wait, so the
+    // wait can look again once SDL's held-back focus change is due.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 int64_t SdlFrontEnd::now_seconds() {
@@ -39,10 +95,20 @@ int64_t SdlFrontEnd::now_seconds() {
 }
 
 void SdlFrontEnd::on_beep() {
+    trace_.beep();
     beep_.beep();
 }
 
+void SdlFrontEnd::on_print_job_start() {
+    trace_.print_start();
+}
+
+void SdlFrontEnd::on_print_job_end(PrintOutcome outcome, uint64_t bytes) {
+    trace_.print_end(outcome, bytes);
+}
+
 void SdlFrontEnd::on_fep(bool on) {
+    trace_.fep(on);
     fep_on_ = on;
     place_input_method();
     text_input_.set_state(fep_on_, keymap_.kana_lock);
@@ -98,10 +164,17 @@ void SdlFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
         if (const uint64_t audio_ms = beep_.release_when_quiet(); audio_ms != 0) {
             timeout = std::min(timeout, audio_ms);
         }
+        if (settle_due_ms_ != 0) {
+            // SDL pumps as it enters the wait, so once the time has come
+            // the next wait reports what it held back.
+            const uint64_t now_ms = SDL_GetTicks64();
+            if (now_ms >= settle_due_ms_) {
+                settle_due_ms_ = 0;
+            } else {
+                timeout = std::min(timeout, settle_due_ms_ - now_ms);
+            }
+        }
         SDL_Event event{};
-        // A signal does not wake SDL's wait, so the wait is cut short often
-        // enough for the end of the run to be noticed at once.
-        timeout = std::min(timeout, INTERRUPT_CHECK_INTERVAL_MS);
         if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) != 0) {
             key_arrived = handle_event(event);
             key_arrived = handle_pending_events() || key_arrived;
@@ -130,10 +203,18 @@ bool SdlFrontEnd::handle_event(const SDL_Event& event) {
             keymap_.layout =
                 host_layout_from_key_right_of_p(SDL_GetKeyFromScancode(SDL_SCANCODE_LEFTBRACKET));
             return false;
+        case SDL_SYSWMEVENT:
+            settle_due_ms_ = SDL_GetTicks64() + HOST_EVENT_SETTLE_MS;
+            return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 needs_show_ = true;
+            }
+            // SDL has taken the keyboard's state by now, so keys typed from
+            // here on read with the modifiers really held.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                trace_.line("focus");
             }
             return false;
         case SDL_RENDER_TARGETS_RESET:

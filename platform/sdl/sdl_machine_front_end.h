@@ -2,26 +2,31 @@
 // The window's part in the machine: while the program polls, waits or
 // sleeps it takes the host's events, turns them into keys, and keeps the
 // picture on the screen current. A wait blocks on the events with a timeout
-// set by the blink, the minute of the clock and the end of a sleep, and
-// never longer than a tenth of a second, so that a signal is noticed soon.
+// set by the blink, the minute of the clock and the end of a sleep; a
+// signal that ends the run wakes it through an event of its own, so a
+// program that waits with nothing blinking takes no time at all.
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/machine.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/sdl_text_input.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/trace_log.h"
 
 constexpr uint64_t BLINK_HALF_PERIOD_MS = 500;
 // Presenting while the program only polls is held to about the display's
 // rate, so that a loop that polls often is not slowed down by it.
 constexpr uint64_t POLL_PRESENT_INTERVAL_MS = 16;
-// How long a wait may go without looking whether the run was ended from
-// outside (a signal).
-constexpr uint64_t INTERRUPT_CHECK_INTERVAL_MS = 100;
+// SDL on X11 holds a focus change back this long before it takes the
+// keyboard's state and reports it, and only looks again when it is pumped;
+// a wait after a host event is cut short by this much so that the change is
+// not left pending until the next key.
+constexpr uint64_t HOST_EVENT_SETTLE_MS = 250;
 // The exit status when the user closes the window twice while the program
 // takes no keys.
 constexpr int FORCED_CLOSE_EXIT_STATUS = 1;
@@ -32,14 +37,40 @@ constexpr int FORCED_CLOSE_EXIT_STATUS = 1;
 // blink phase on the tick counter. Never 0, so a wait always yields.
 uint64_t wait_timeout_ms(uint64_t wall_ms, uint64_t deadline_wall_ms, bool blinking, uint64_t ticks_ms);
 
+// Turns the machine's interrupt pipe into an SDL event, so that a wait in
+// SDL_WaitEventTimeout ends at once when a signal ends the run: a handler
+// may only write to a pipe, and SDL's queue is not for handlers. A thread
+// sleeps on the pipe and pushes the event.
+class InterruptWatch {
+public:
+    InterruptWatch();
+    ~InterruptWatch();
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+
+    uint32_t event_type() const { return event_type_; }
+
+private:
+    static int watch(void* self);
+
+    uint32_t event_type_ = 0;
+    int stop_read_fd_ = -1;
+    int stop_write_fd_ = -1;
+    SDL_Thread* thread_ = nullptr;
+};
+
 class SdlFrontEnd : public FrontEnd {
 public:
-    SdlFrontEnd(SdlWindow& window, SdlBeep& beep);
+    // trace: where the run's events are written as lines (not owned);
+    // nullptr for none.
+    SdlFrontEnd(SdlWindow& window, SdlBeep& beep, std::FILE* trace = nullptr);
 
     void pump(WaitKind kind, int64_t deadline_seconds) override;
     int64_t now_seconds() override;
     void on_beep() override;
     void on_fep(bool on) override;
+    void on_print_job_start() override;
+    void on_print_job_end(PrintOutcome outcome, uint64_t bytes) override;
     bool has_clipboard() const override { return true; }
     std::string clipboard_utf8() override;
     bool set_clipboard_utf8(const std::string& utf8) override;
@@ -47,6 +78,8 @@ public:
     // Handles one host event; true when it delivered a key.
     bool handle_event(const SDL_Event& event);
     bool kana_lock() const { return keymap_.kana_lock; }
+    // A trace line could not be written.
+    bool trace_failed() const { return trace_.failed(); }
 
 private:
     bool handle_pending_events();
@@ -59,6 +92,8 @@ private:
 
     SdlWindow& window_;
     SdlBeep& beep_;
+    TraceLog trace_;
+    InterruptWatch interrupt_watch_;
     SdlTextInput text_input_;
     KeyMapState keymap_{};
     bool fep_on_ = false;
@@ -67,4 +102,7 @@ private:
     bool close_pending_ = false;
     bool needs_show_ = true;
     uint64_t last_present_ms_ = 0;
+    // Ticks by which SDL has had its chance to report a change it holds
+    // back after a host event; 0 when nothing is pending.
+    uint64_t settle_due_ms_ = 0;
 };

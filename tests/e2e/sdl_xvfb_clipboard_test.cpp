@@ -60,11 +60,13 @@ TEST_F(SdlClipboardTest, PasteFromAndCopyToAnotherProgram) {
                                           "VELNA_SCALE",
                                           xtest::desktop_sanitizer_options()};
     const std::string log = (work_ / "window.log").string();
-    window_pid_ = process::launch({{VELNA_BINARY, "-X"}, env, log, "", (work_ / "a").string()});
+    const std::string trace = (work_ / "trace.txt").string();
+    window_pid_ =
+        process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"}, env, log, "", (work_ / "a").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
-    xtest::focus(display_.name, window_id);
+    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     x("xdotool key --delay 30 ctrl+v ctrl+c");
 
     // What the other program reads back: the sheet, with the pasted header as its item names.

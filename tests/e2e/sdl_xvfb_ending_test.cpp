@@ -72,11 +72,15 @@ protected:
         }
         env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
                                "VELNA_SCALE", xtest::desktop_sanitizer_options()});
-        window_pid_ = process::launch(
-            {{VELNA_BINARY, "-X"}, env, (work_ / "window.log").string(), "", (work_ / "a").string()});
+        const std::string trace = (work_ / "trace.txt").string();
+        window_pid_ = process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"},
+                                       env,
+                                       (work_ / "window.log").string(),
+                                       "",
+                                       (work_ / "a").string()});
         const std::string window_id = xtest::window_of(display_.name, window_pid_);
         if (window_id.empty() || !expected) return window_id;
-        xtest::focus(display_.name, window_id);
+        EXPECT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
         xtest::on_display(display_.name, std::string("xdotool key --delay 15 ") + TYPED_KEYS);
         const std::string dump = (work_ / "window.xwd").string();
         const xtest::Match shown =

@@ -61,11 +61,13 @@ TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
         "VELNA_PRINTER=|echo $$ > '" + (work_ / "pid").string() + "'; exec sleep 100",
         xtest::desktop_sanitizer_options()};
     const std::string log = (work_ / "window.log").string();
-    window_pid_ = process::launch({{VELNA_BINARY, "-X"}, env, log, "", (work_ / "a").string()});
+    const std::string trace = (work_ / "trace.txt").string();
+    window_pid_ =
+        process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"}, env, log, "", (work_ / "a").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
-    xtest::focus(display_.name, window_id);
+    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     // One row on the sheet, then f･10 prints it.
     xtest::on_display(display_.name, "xdotool key --delay 15 F2 1 F1 1 Return 2 Return F10");
     for (int waited_ms = 0; commandPid() == 0 && waited_ms < 20000; waited_ms += 20) usleep(20000);

@@ -129,14 +129,16 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VELNA_SCALE",
                            xtest::desktop_sanitizer_options()});
     const std::string log = (work_ / "window.log").string();
-    window_pid_ = process::launch({{VELNA_BINARY, "-X"}, env, log, "", (work_ / "a").string()});
+    const std::string trace = (work_ / "trace.txt").string();
+    window_pid_ =
+        process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"}, env, log, "", (work_ / "a").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
     EXPECT_EQ(xtest::on_display(display_.name, "xdotool getwindowname " + window_id),
               utf8(u8"ヴェルナⅡ") + "\n");
 
-    xtest::focus(display_.name, window_id);
+    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     if (!scene.typed.empty()) {
         xtest::on_display(display_.name, "xdotool key --delay 15 " + scene.typed);
     }

@@ -136,13 +136,15 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     if (scale != AUTO_SCALE) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
-    window_pid_ = process::launch({{VELNA_WINDOW_FIXTURE}, env, (work_ / "window.log").string()});
+    const std::string trace = (work_ / "trace.txt").string();
+    window_pid_ =
+        process::launch({{VELNA_WINDOW_FIXTURE, "--trace=" + trace}, env, (work_ / "window.log").string()});
     ASSERT_GT(window_pid_, 0);
     const std::string window_id = xtest::window_of(display_.name, window_pid_);
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(work_ / "window.log");
     EXPECT_EQ(x("xdotool getwindowname " + window_id), utf8(u8"ヴェルナⅡ") + "\n");
 
-    xtest::focus(display_.name, window_id);
+    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     x("xdotool key --delay 15" + xdotool_keys());
 
     const fs::path dump = work_ / "window.xwd";

@@ -64,13 +64,22 @@ inline std::string window_of(const std::string& display, pid_t pid) {
     return found.substr(0, found.find('\n'));
 }
 
-// Gives the window the keyboard before keys are typed into it.
-inline void focus(const std::string& display, const std::string& window_id) {
+// Gives the window the keyboard before keys are typed into it, and waits
+// until the program's trace (--trace=trace_path) says it has the focus: SDL
+// takes the modifier state from the live keyboard when it handles the focus
+// event, so a key typed before that, while xdotool holds Shift, would be
+// read as shifted. False when no focus came within the time.
+inline bool focus(const std::string& display, const std::string& window_id, const std::string& trace_path,
+                  int timeout_ms = 20000) {
     on_display(display, "xdotool windowfocus --sync " + window_id);
-    // SDL takes the modifier state from the live keyboard when it handles
-    // the focus event; a slow (sanitized, loaded) program that handles it
-    // while xdotool holds Shift would read the first key as shifted.
-    usleep(2000000);
+    for (int waited_ms = 0; waited_ms <= timeout_ms; waited_ms += 10) {
+        const std::string trace = "\n" + read_text(trace_path);
+        if (trace.find("\nfocus\n") != std::string::npos) {
+            return true;
+        }
+        usleep(10000);
+    }
+    return false;
 }
 
 // Sends the window the close request of a window manager; false when the

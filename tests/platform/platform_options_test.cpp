@@ -31,6 +31,15 @@ TEST(PlatformOptions, DefaultsLeaveEverythingUnset) {
     EXPECT_TRUE(options.program_args.empty());
 }
 
+// A window run writes its trace too: scripts that drive the window wait
+// for its focus there.
+TEST(PlatformOptions, TraceNeedsNoHeadlessRun) {
+    const PlatformOptions options = parse_platform_options({"--trace=t.txt", "-X"});
+    EXPECT_EQ(options.error, "");
+    EXPECT_FALSE(options.headless);
+    EXPECT_EQ(options.trace_path, "t.txt");
+}
+
 TEST(PlatformOptions, AnEmptyScriptIsAScript) {
     const PlatformOptions options = parse_platform_options({"--headless", "--keys="});
     EXPECT_EQ(options.error, "");

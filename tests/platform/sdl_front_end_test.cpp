@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -271,6 +274,36 @@ TEST_F(SdlFrontEndTest, SleepEndsAtAKeyOrAtItsDeadline) {
     sleep_seconds(1);
     EXPECT_GE(front_end_->now_seconds(), start + 1);
     EXPECT_FALSE(key_waiting());
+}
+
+namespace {
+Uint32 send_sigterm(Uint32 /*interval_ms*/, void* /*unused*/) {
+    kill(getpid(), SIGTERM);
+    return 0;
+}
+Uint32 push_wake_up(Uint32 /*interval_ms*/, void* /*unused*/) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+    return 0;
+}
+}  // namespace
+
+// A wait with nothing on the screen to blink sleeps until the next minute;
+// a signal must end it at once all the same. Should the signal not wake it,
+// an event ten seconds later does, too late.
+TEST_F(SdlFrontEndTest, ASignalEndsAWaitThatNothingElseWouldEnd) {
+    console_locate(1, 1, 0);
+    ASSERT_FALSE(picture_blinks());
+    EndingSignals signals;
+    const uint64_t start_ms = SDL_GetTicks64();
+    const SDL_TimerID signal_timer = SDL_AddTimer(100, send_sigterm, nullptr);
+    const SDL_TimerID late_timer = SDL_AddTimer(10000, push_wake_up, nullptr);
+    ASSERT_NE(signal_timer, 0) << SDL_GetError();
+    EXPECT_THROW(key_wait(), ProgramInterrupted);
+    EXPECT_LT(SDL_GetTicks64() - start_ms, 5000u) << "the signal did not wake the wait";
+    SDL_RemoveTimer(late_timer);
+    SDL_RemoveTimer(signal_timer);
 }
 
 // What the window shows is the composed picture, each dot a 2 x 2 square at
