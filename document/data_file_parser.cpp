@@ -384,9 +384,7 @@ ParsedDataFile parseBody(FieldReader& fields, DataFileKind kind, const Document&
         parsed.error = fields.error();
         return parsed;
     }
-    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        parsed.document.columnOrder[k] = static_cast<int16_t>(k);
-    }
+    resetColumnOrder(parsed.document);
     return parsed;
 }
 

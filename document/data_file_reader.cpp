@@ -65,9 +65,7 @@ bool convert(const std::string& path, ParsedDataFile& converted) {
         return false;
     }
     // Every load shows the columns in the order they are stored.
-    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        converted.document.columnOrder[k] = static_cast<int16_t>(k);
-    }
+    resetColumnOrder(converted.document);
     return true;
 }
 

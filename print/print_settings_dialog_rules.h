@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// The form and its shadow: rows 10 to 24 from column 5, 74 columns wide.
+// The form stands on rows 10 to 24, 74 columns wide from column 5.
 inline constexpr int PRINT_DIALOG_TOP = 10;
 inline constexpr int PRINT_DIALOG_LEFT = 5;
 inline constexpr int PRINT_DIALOG_LINES = 15;

@@ -35,20 +35,47 @@ text12 defaultItemName(int storageColumn) {
     return text12("    Y " + std::to_string(storageColumn));
 }
 
-Document::Document() {
-    dataTable.assign(1, TableRow{});
-    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        columnOrder[k] = static_cast<int16_t>(k);
-        itemNames[k] = defaultItemName(k);
-    }
-    // The styles a new document starts with: each series its own marker and
-    // dash, the last one thin and solid so that six lines stay apart.
+namespace {
+
+// The styles a new document starts with: each series its own marker and
+// dash, the sixth thin and solid so that six lines stay apart.
+void defaultStyles(Document& d) {
     for (int s = 1; s <= MAX_SERIES; ++s) {
-        SeriesStyle& style = seriesStyle[s];
+        SeriesStyle& style = d.seriesStyle[s];
         style.marker = static_cast<int16_t>(s);
+        style.lineKind = 6;
         style.lineStyle = static_cast<int16_t>(s == MAX_SERIES ? 1 : s);
         style.lineWidth = static_cast<int16_t>(s == MAX_SERIES ? 1 : 2);
+        style.extent = 1;
+        style.yAxis = 1;
     }
+}
+
+void defaultNames(Document& d) {
+    resetColumnOrder(d);
+    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
+        d.itemNames[k] = defaultItemName(k);
+    }
+}
+
+void clearTexts(Document& d) {
+    for (text20& comment : d.comments) {
+        comment = "";
+    }
+    for (text67& text : d.graphTexts) {
+        text = "";
+    }
+    for (text67& text : d.printComments) {
+        text = "";
+    }
+}
+
+}  // namespace
+
+Document::Document() {
+    dataTable.assign(1, TableRow{});
+    defaultNames(*this);
+    defaultStyles(*this);
     bestFormula.fill(1);
 }
 
@@ -79,38 +106,11 @@ const text12& logicalName(int k, const Document& d) {
     return d.itemNames[static_cast<std::size_t>(d.columnOrder[k])];
 }
 
-namespace {
-
-void defaultStyles(Document& d) {
-    for (int s = 1; s <= MAX_SERIES; ++s) {
-        SeriesStyle& style = d.seriesStyle[s];
-        style.marker = static_cast<int16_t>(s);
-        style.lineKind = 6;
-        // The sixth series is thin and solid so that six lines stay apart.
-        style.lineStyle = static_cast<int16_t>(s == MAX_SERIES ? 1 : s);
-        style.lineWidth = static_cast<int16_t>(s == MAX_SERIES ? 1 : 2);
-        style.extent = 1;
-        style.yAxis = 1;
-    }
-}
-
-void defaultNamesAndTexts(Document& d) {
+void resetColumnOrder(Document& d) {
     for (int k = 0; k < STORAGE_COLUMNS; ++k) {
         d.columnOrder[k] = static_cast<int16_t>(k);
-        d.itemNames[k] = defaultItemName(k);
-    }
-    for (text20& comment : d.comments) {
-        comment = "";
-    }
-    for (text67& text : d.graphTexts) {
-        text = "";
-    }
-    for (text67& text : d.printComments) {
-        text = "";
     }
 }
-
-}  // namespace
 
 void newDocument(bool keepSettings) {
     resizeTable(0);
@@ -128,5 +128,6 @@ void newDocument(bool keepSettings) {
     }
     app.fileName = "NEW_FILE.QD3";
     defaultStyles(doc);
-    defaultNamesAndTexts(doc);
+    defaultNames(doc);
+    clearTexts(doc);
 }

@@ -129,6 +129,10 @@ float logicalCell(int row, int k, const Document& d);
 text12& logicalName(int k, Document& d = doc);
 const text12& logicalName(int k, const Document& d);
 
+// Every column back in the place it is stored, as a new or a loaded
+// document shows them.
+void resetColumnOrder(Document& d = doc);
+
 // Starting over: keepSettings false gives a new document with default names
 // and styles (mode 1); true clears only the data and keeps everything else
 // (mode 11).
