@@ -345,3 +345,18 @@ TEST_F(SdlFrontEndTest, WindowShowsTheComposedPictureScaled) {
     }
     EXPECT_EQ(wrong, 0);
 }
+
+// A module of another build would drive a machine laid out differently, so
+// it refuses before touching the program or the desktop.
+TEST(SdlModuleEntry, RefusesACallOfAnotherInterface) {
+    const VelnaWindowCall other{WINDOW_MODULE_INTERFACE + 1, nullptr, 0, nullptr};
+    for (const VelnaWindowCall* call : {&other, static_cast<const VelnaWindowCall*>(nullptr)}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(velna_sdl_run(call), 2);
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(
+            message.starts_with("velna: cannot open the window: libvelna-sdl.so belongs to another build"))
+            << message;
+        EXPECT_TRUE(message.ends_with("; headless runs need no window\n")) << message;
+    }
+}
