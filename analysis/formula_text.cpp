@@ -87,24 +87,21 @@ std::string powerMultiplierForm(const Terms& t) {
     return t.head + aTerm(t) + xPart + mark + rPart(t);
 }
 
+// A term of the parabola: nothing for a coefficient of 0 and the power alone,
+// with its sign, for one of 1 or -1. The first term shows no plus sign.
+std::string parabolaTerm(const Shown& coefficient, std::string_view power, bool plusSign) {
+    if (coefficient.value == 0.0f) return "";
+    if (coefficient.value == 1.0f) return (plusSign ? "+" : "") + std::string(power);
+    if (coefficient.value == -1.0f) return "-" + std::string(power);
+    return (plusSign ? withPlusSign(coefficient.text) : withoutLeadingBlank(coefficient.text)) +
+           std::string(power);
+}
+
 std::string quadratic(const Terms& t) {
-    std::string aPart;
-    if (t.a.value == 1.0f) {
-        aPart = "x^2";
-    } else if (t.a.value == -1.0f) {
-        aPart = "-x^2";
-    } else if (t.a.value != 0.0f) {
-        aPart = withoutLeadingBlank(t.a.text) + "x^2";
-    }
+    std::string aPart = parabolaTerm(t.a, "x^2", false);
     if (!aPart.empty()) aPart += t.marks ? "^ " : " ";
-    std::string bPart;
-    if (t.b.value == 1.0f) {
-        bPart = "+x ";
-    } else if (t.b.value == -1.0f) {
-        bPart = "-x ";
-    } else if (t.b.value != 0.0f) {
-        bPart = withPlusSign(t.b.text) + "x ";
-    }
+    std::string bPart = parabolaTerm(t.b, "x", true);
+    if (!bPart.empty()) bPart += " ";
     std::string cPart = t.c.value != 0.0f ? withPlusSign(t.c.text) : "";
     if (t.a.value == 0.0f && t.b.value == 0.0f && t.c.value == 0.0f) cPart = "0";
     return t.head + aPart + bPart + cPart + rPart(t);
