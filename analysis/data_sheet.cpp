@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38～3.402E+38 です ....";
 constexpr std::string_view PASTE_OVERWRITE_QUESTION = "入力済みのデータに上書きしますか (Y/N)?  N";
 constexpr std::string_view NOTHING_TO_PASTE = "貼り付けるデータがありません ....";
 
@@ -83,10 +82,7 @@ bool commitCell(SheetSession& session) {
         if (typed.outOfRange) {
             // The cell keeps its previous value; the typed text stays shown
             // until the user corrects it.
-            trapError(DosError::Overflow);
-            clock_disable();
-            ShowError(RANGE_MESSAGE, app.colour(ColourRole::Message));
-            ShowEditKeyBar();
+            refuseOutOfRange();
         } else {
             value = typed.stored;
             text = sheetCellText(value);
@@ -342,6 +338,13 @@ bool acceptGraphSettings(const SheetServices& services) {
     }
     ShowEditKeyBar();
     return false;
+}
+
+void refuseOutOfRange() {
+    trapError(DosError::Overflow);
+    clock_disable();
+    ShowError("扱える数の範囲は ±1.175E-38～3.402E+38 です ....", app.colour(ColourRole::Message));
+    ShowEditKeyBar();
 }
 
 void runCalculation() {

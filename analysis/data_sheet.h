@@ -64,6 +64,10 @@ void editTitleFileName();
 // accepted and nextMode is the drawing; otherwise the key bar is back.
 bool acceptGraphSettings(const SheetServices& services);
 
+// A typed number that a float32 cannot hold: the overflow is recorded and the
+// message says what range a cell holds.
+void refuseOutOfRange();
+
 // What one visit of the data sheet works on; for the files of the sheet.
 struct SheetSession : EditorVisit {
     using EditorVisit::EditorVisit;

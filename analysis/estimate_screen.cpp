@@ -27,7 +27,6 @@ namespace {
 // The unsaved quit question of this screen offers 実行, not 終了, as its answers.
 constexpr std::string_view ASK_QUIT_UNSAVED_HERE =
     "データが保存されていません。終了しますか (Y:実行 N:中止 S:保存後実行)?　N";
-constexpr std::string_view RANGE_MESSAGE = "扱える数の範囲は ±1.175E-38～3.402E+38 です ....";
 // The grid of the screen takes the dialog's colour while the dialog is open.
 constexpr int GRID_PALETTE_ENTRY = 9;
 
@@ -141,10 +140,7 @@ void computeEstimates(EstimateSession& s) {
     clearError();
     const TypedX typed = typedX(s.inputText);
     if (typed.overflow) {
-        trapError(DosError::Overflow);
-        clock_disable();
-        ShowError(RANGE_MESSAGE, app.colour(ColourRole::Message));
-        ShowEditKeyBar();
+        refuseOutOfRange();
         return;
     }
     if (typed.empty) {
