@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "consistent_document.h"
 #include "document/data_file_parser.h"
 #include "document/model/document.h"
 
@@ -56,22 +57,9 @@ bool sameDocument(const Document& a, const Document& b) {
     return same;
 }
 
-// What every screen relies on after a load.
+// A data file also brings its axes, which the plot scales by.
 bool consistent(const Document& d) {
-    if (d.rowCount < 0 || d.rowCount > d.maxRows) return false;
-    if (d.dataTable.size() != static_cast<size_t>(d.rowCount) + 1) return false;
-    if (d.seriesCount < 1 || d.seriesCount > MAX_SERIES) return false;
-    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        if (d.columnOrder[k] != k) return false;
-    }
-    for (const TableRow& row : d.dataTable) {
-        for (const float cell : row) {
-            if (!std::isfinite(cell)) return false;
-        }
-    }
-    for (int s = 1; s <= d.seriesCount; ++s) {
-        if (d.bestFormula[s] < 1 || d.bestFormula[s] > FORMULA_COUNT) return false;
-    }
+    if (!consistentTable(d)) return false;
     for (const Axis& axis : d.axes) {
         if (!std::isfinite(axis.start) || !std::isfinite(axis.end) || !std::isfinite(axis.interval1) ||
             !std::isfinite(axis.interval2)) {

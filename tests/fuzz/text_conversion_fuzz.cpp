@@ -7,13 +7,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "consistent_document.h"
 #include "console/sjis_text.h"
 #include "document/data_file_reader.h"
 #include "document/data_file_writer.h"
@@ -63,24 +63,6 @@ bool wholeCharacters(std::string_view text) {
     return true;
 }
 
-bool consistent(const Document& d) {
-    if (d.rowCount < 0 || d.rowCount > d.maxRows) return false;
-    if (d.dataTable.size() != static_cast<size_t>(d.rowCount) + 1) return false;
-    if (d.seriesCount < 1 || d.seriesCount > MAX_SERIES) return false;
-    for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        if (d.columnOrder[k] != k) return false;
-    }
-    for (const TableRow& row : d.dataTable) {
-        for (const float cell : row) {
-            if (!std::isfinite(cell)) return false;
-        }
-    }
-    for (int s = 1; s <= d.seriesCount; ++s) {
-        if (d.bestFormula[s] < 1 || d.bestFormula[s] > FORMULA_COUNT) return false;
-    }
-    return true;
-}
-
 // Saved and read back, the document lists the same rows under the same names.
 void checkRoundTrip(const Document& converted) {
     {
@@ -116,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const Document& converted = imported.document;
-    if (!consistent(converted)) fault("the conversion gave an inconsistent document");
+    if (!consistentTable(converted)) fault("the conversion gave an inconsistent document");
     for (const text12& name : converted.itemNames) {
         if (!wholeCharacters(name.trimmed())) fault("a name was cut inside a character");
     }
