@@ -11,30 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "window_test.h"
 #include "x_display_support.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class SdlClipboardTest : public ::testing::Test {
+class SdlClipboardTest : public xtest::WindowTest<> {
 protected:
+    SdlClipboardTest() : WindowTest("clipboard", {"a"}) {}
     void SetUp() override {
         if (xtest::output_of("command -v xclip").empty()) GTEST_SKIP() << "xclip is not installed";
-        if (!display_.start("1600x1200x24")) GTEST_SKIP() << "Xvfb could not start a virtual display";
-        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-clipboard-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-        fs::create_directories(work_ / "a");
+        WindowTest::SetUp();
     }
-    void TearDown() override {
-        process::stop(window_pid_);
-        if (!HasFailure() && !work_.empty()) fs::remove_all(work_);
-    }
-    std::string x(const std::string& command) { return xtest::on_display(display_.name, command); }
-
-    xtest::VirtualDisplay display_;
-    fs::path work_;
-    pid_t window_pid_ = -1;
 };
 
 }  // namespace
@@ -53,20 +42,10 @@ TEST_F(SdlClipboardTest, PasteFromAndCopyToAnotherProgram) {
                                           "TMP",
                                           "VELNA_DRIVES=A=" + (work_ / "a").string(),
                                           "HOME=" + (work_ / "home").string(),
-                                          "XDG_STATE_HOME=" + (work_ / "home" / "state").string(),
-                                          "DISPLAY=" + display_.name,
-                                          "WAYLAND_DISPLAY",
-                                          "SDL_VIDEODRIVER",
-                                          "VELNA_SCALE",
-                                          xtest::desktop_sanitizer_options()};
+                                          "XDG_STATE_HOME=" + (work_ / "home" / "state").string()};
     const std::string log = (work_ / "window.log").string();
-    const std::string trace = (work_ / "trace.txt").string();
-    window_pid_ =
-        process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"}, env, log, "", (work_ / "a").string()});
-    ASSERT_GT(window_pid_, 0);
-    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    const std::string window_id = openWindow({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
-    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     x("xdotool key --delay 30 ctrl+v ctrl+c");
 
     // What the other program reads back: the sheet, with the pasted header as its item names.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "window_test.h"
 #include "x_display_support.h"
 
 namespace {
@@ -20,24 +21,9 @@ constexpr xtest::DotRect CLOCK_CELLS{38 * 8, 24 * 16, 5 * 8, 16};
 const char* TYPED_SCRIPT = "F2 \"1\" F1 \"1\" ENTER \"2\" ENTER \"2\" ENTER \"4\" ENTER";
 const char* TYPED_KEYS = "F2 1 F1 1 Return 2 Return 2 Return 4 Return";
 
-class SdlEndingTest : public ::testing::Test {
+class SdlEndingTest : public xtest::WindowTest<> {
 protected:
-    void SetUp() override {
-        if (!display_.start("1600x1200x24")) {
-            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
-        }
-        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-ending-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-        fs::create_directories(work_ / "a");
-        fs::create_directories(work_ / "home");
-    }
-    void TearDown() override {
-        process::stop(window_pid_);
-        if (!HasFailure() && !work_.empty()) {
-            fs::remove_all(work_);
-        }
-    }
+    SdlEndingTest() : WindowTest("ending", {"a", "home"}) {}
 
     std::vector<std::string> environment() const {
         return {"VELNA",
@@ -70,17 +56,9 @@ protected:
             EXPECT_TRUE(expected);
             fs::remove_all(work_ / "home" / "state");
         }
-        env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-                               "VELNA_SCALE", xtest::desktop_sanitizer_options()});
-        const std::string trace = (work_ / "trace.txt").string();
-        window_pid_ = process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"},
-                                       env,
-                                       (work_ / "window.log").string(),
-                                       "",
-                                       (work_ / "a").string()});
-        const std::string window_id = xtest::window_of(display_.name, window_pid_);
+        const std::string window_id =
+            openWindow({VELNA_BINARY, "-X"}, env, (work_ / "window.log").string(), (work_ / "a").string());
         if (window_id.empty() || !expected) return window_id;
-        EXPECT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
         xtest::on_display(display_.name, std::string("xdotool key --delay 15 ") + TYPED_KEYS);
         const std::string dump = (work_ / "window.xwd").string();
         const xtest::Match shown =
@@ -88,11 +66,7 @@ protected:
         EXPECT_EQ(shown.wrong, 0) << shown.first << "; the dump is kept in " << dump;
         return window_id;
     }
-    std::optional<int> ended() {
-        const std::optional<int> status = process::waitExit(window_pid_, 20000);
-        if (status) window_pid_ = -1;
-        return status;
-    }
+    std::optional<int> ended() { return windowEnded(20000); }
     // The one recovery copy, with the rows typed; empty when there is none.
     fs::path the_copy() const {
         std::vector<fs::path> copies;
@@ -104,10 +78,6 @@ protected:
         EXPECT_NE(bytes.find("\r\n1,2\r\n2,4\r\n"), std::string::npos) << bytes;
         return copies.front();
     }
-
-    xtest::VirtualDisplay display_;
-    fs::path work_;
-    pid_t window_pid_ = -1;
 };
 
 TEST_F(SdlEndingTest, SigtermKeepsTheTypedRowsAndEndsAtOnce) {

@@ -8,27 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "window_test.h"
 #include "x_display_support.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-class SdlPrintWait : public ::testing::Test {
+class SdlPrintWait : public xtest::WindowTest<> {
 protected:
-    void SetUp() override {
-        if (!display_.start("1600x1200x24")) {
-            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
-        }
-        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-print-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-        fs::create_directories(work_ / "a");
-        fs::create_directories(work_ / "b");
-    }
+    SdlPrintWait() : WindowTest("print", {"a", "b"}) {}
     void TearDown() override {
-        process::stop(window_pid_);
         if (const pid_t command = commandPid(); command > 0 && running(command)) kill(command, SIGKILL);
-        if (!HasFailure() && !work_.empty()) fs::remove_all(work_);
+        WindowTest::TearDown();
     }
 
     pid_t commandPid() const {
@@ -41,10 +32,6 @@ protected:
         if (end_of_name == std::string::npos || end_of_name + 2 >= stat.size()) return false;
         return stat[end_of_name + 2] != 'Z' && stat[end_of_name + 2] != 'X';
     }
-
-    xtest::VirtualDisplay display_;
-    fs::path work_;
-    pid_t window_pid_ = -1;
 };
 
 TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
@@ -52,22 +39,12 @@ TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
         "VELNA",
         "TEMP",
         "TMP",
-        "WAYLAND_DISPLAY",
-        "SDL_VIDEODRIVER",
-        "VELNA_SCALE",
-        "DISPLAY=" + display_.name,
         "HOME=" + work_.string(),
         "VELNA_DRIVES=A=" + (work_ / "a").string() + ";B=" + (work_ / "b").string(),
-        "VELNA_PRINTER=|echo $$ > '" + (work_ / "pid").string() + "'; exec sleep 100",
-        xtest::desktop_sanitizer_options()};
+        "VELNA_PRINTER=|echo $$ > '" + (work_ / "pid").string() + "'; exec sleep 100"};
     const std::string log = (work_ / "window.log").string();
-    const std::string trace = (work_ / "trace.txt").string();
-    window_pid_ =
-        process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"}, env, log, "", (work_ / "a").string()});
-    ASSERT_GT(window_pid_, 0);
-    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    const std::string window_id = openWindow({VELNA_BINARY, "-X"}, env, log, (work_ / "a").string());
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
-    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     // One row on the sheet, then f･10 prints it.
     xtest::on_display(display_.name, "xdotool key --delay 15 F2 1 F1 1 Return 2 Return F10");
     for (int waited_ms = 0; commandPid() == 0 && waited_ms < 20000; waited_ms += 20) usleep(20000);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "window_test.h"
 #include "x_display_support.h"
 
 namespace {
@@ -61,24 +62,9 @@ std::string line_of(const std::string& text, int line) {
     return row;
 }
 
-class SdlProgramTest : public ::testing::TestWithParam<Scene> {
+class SdlProgramTest : public xtest::WindowTest<::testing::TestWithParam<Scene>> {
 protected:
-    void SetUp() override {
-        if (!display_.start("1600x1200x24")) {
-            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
-        }
-        std::string pattern = (fs::temp_directory_path() / "velna-xvfb-program-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        work_ = pattern;
-        fs::create_directories(work_ / "a");
-        fs::create_directories(work_ / "b" / "DATA");
-    }
-    void TearDown() override {
-        process::stop(window_pid_);
-        if (!HasFailure() && !work_.empty()) {
-            fs::remove_all(work_);
-        }
-    }
+    SdlProgramTest() : WindowTest("program", {"a", "b/DATA"}) {}
 
     // Both runs see only the two drives of the work directory and no
     // options from the environment.
@@ -109,10 +95,6 @@ protected:
         }
         return readPng(prefix + "end.png");
     }
-
-    xtest::VirtualDisplay display_;
-    fs::path work_;
-    pid_t window_pid_ = -1;
 };
 }  // namespace
 
@@ -125,20 +107,12 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     const std::string question_line = line_of(xtest::read_text((work_ / "asking-end.txt").string()), 25);
     ASSERT_NE(question_line.find(scene.question), std::string::npos) << question_line;
 
-    std::vector<std::string> env = environment();
-    env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VELNA_SCALE",
-                           xtest::desktop_sanitizer_options()});
     const std::string log = (work_ / "window.log").string();
-    const std::string trace = (work_ / "trace.txt").string();
-    window_pid_ =
-        process::launch({{VELNA_BINARY, "--trace=" + trace, "-X"}, env, log, "", (work_ / "a").string()});
-    ASSERT_GT(window_pid_, 0);
-    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    const std::string window_id =
+        openWindow({VELNA_BINARY, "-X"}, environment(), log, (work_ / "a").string());
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
-    EXPECT_EQ(xtest::on_display(display_.name, "xdotool getwindowname " + window_id),
-              utf8(u8"ヴェルナⅡ") + "\n");
+    EXPECT_EQ(x("xdotool getwindowname " + window_id), utf8(u8"ヴェルナⅡ") + "\n");
 
-    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     if (!scene.typed.empty()) {
         xtest::on_display(display_.name, "xdotool key --delay 15 " + scene.typed);
     }
@@ -152,17 +126,12 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     ASSERT_TRUE(xtest::close_window(display_.name, window_id));
     const xtest::Match asked = xtest::wait_for_picture(display_.name, window_id, dump, *asking, 2);
     EXPECT_EQ(asked.wrong, 0) << asked.first << "; the dump is kept in " << dump;
-    if (const std::optional<int> ended = process::waitExit(window_pid_, 0)) {
-        window_pid_ = -1;
+    if (const std::optional<int> ended = windowEnded(0)) {
         FAIL() << "the program ended (" << *ended << ") without asking: " << xtest::read_text(log);
     }
 
     xtest::on_display(display_.name, "xdotool key shift+y");
-    const std::optional<int> status = process::waitExit(window_pid_, 20000);
-    EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(log);
-    if (status) {
-        window_pid_ = -1;
-    }
+    EXPECT_EQ(windowEnded(20000), std::optional<int>(0)) << xtest::read_text(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SdlProgramTest, ::testing::ValuesIn(scenes()),

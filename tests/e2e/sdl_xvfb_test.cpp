@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "window_test.h"
 #include "x_display_support.h"
 
 namespace {
@@ -84,34 +85,16 @@ std::string xdotool_keys() {
 // The parameter of a run that sets no scale.
 constexpr int AUTO_SCALE = 0;
 
-class SdlXvfbTest : public ::testing::TestWithParam<int> {
+// The display is large enough for three times the screen.
+class SdlXvfbTest : public xtest::WindowTest<::testing::TestWithParam<int>> {
 protected:
-    void SetUp() override {
-        if (!display_.start("2048x1536x24")) {
-            GTEST_SKIP() << "Xvfb could not start a virtual display; the window test needs it";
-        }
-        work_ = fs::temp_directory_path() /
-                ("velna-xvfb-" + std::to_string(getpid()) + "-" + std::to_string(GetParam()));
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-    }
-    void TearDown() override {
-        process::stop(window_pid_);
-        if (!HasFailure() && !work_.empty()) {
-            fs::remove_all(work_);
-        }
-    }
+    SdlXvfbTest() : WindowTest("fixture", {}, "2048x1536x24") {}
 
-    std::string x(const std::string& command) { return xtest::on_display(display_.name, command); }
     // Runs of the fixture see only the work directory as drive and home.
     std::vector<std::string> own_places() const {
         return {"VELNA_DRIVES=A=" + work_.string(), "HOME=" + work_.string(),
                 "XDG_STATE_HOME=" + (work_ / "state").string()};
     }
-
-    xtest::VirtualDisplay display_;
-    fs::path work_;
-    pid_t window_pid_ = -1;
 };
 }  // namespace
 
@@ -131,20 +114,13 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
     // (2048x1536: three times 640x400); a chosen scale comes through the
     // environment.
     std::vector<std::string> env = own_places();
-    env.insert(env.end(),
-               {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", xtest::desktop_sanitizer_options()});
     if (scale != AUTO_SCALE) {
         env.push_back("VELNA_SCALE=" + std::to_string(scale));
     }
-    const std::string trace = (work_ / "trace.txt").string();
-    window_pid_ =
-        process::launch({{VELNA_WINDOW_FIXTURE, "--trace=" + trace}, env, (work_ / "window.log").string()});
-    ASSERT_GT(window_pid_, 0);
-    const std::string window_id = xtest::window_of(display_.name, window_pid_);
+    const std::string window_id = openWindow({VELNA_WINDOW_FIXTURE}, env, (work_ / "window.log").string());
     ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(work_ / "window.log");
     EXPECT_EQ(x("xdotool getwindowname " + window_id), utf8(u8"ヴェルナⅡ") + "\n");
 
-    ASSERT_TRUE(xtest::focus(display_.name, window_id, trace)) << "the window never had the focus";
     x("xdotool key --delay 15" + xdotool_keys());
 
     const fs::path dump = work_ / "window.xwd";
@@ -154,11 +130,7 @@ TEST_P(SdlXvfbTest, WindowMatchesTheHeadlessSnap) {
 
     // Closing the window gives the program ESC, and the program ends itself.
     ASSERT_TRUE(xtest::close_window(display_.name, window_id));
-    const std::optional<int> status = process::waitExit(window_pid_, 10000);
-    EXPECT_EQ(status, std::optional<int>(0)) << xtest::read_text(work_ / "window.log");
-    if (status) {
-        window_pid_ = -1;
-    }
+    EXPECT_EQ(windowEnded(10000), std::optional<int>(0)) << xtest::read_text(work_ / "window.log");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SdlXvfbTest, ::testing::Values(AUTO_SCALE, 1));
