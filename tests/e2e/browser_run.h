@@ -3,11 +3,9 @@
 // subdirectory, two data files and a text file of fixed dates, opened on the
 // load screen from the data sheet of a new input.
 
-#include <sys/time.h>
-
-#include <ctime>
 #include <regex>
 
+#include "platform/host_dir_fixture.h"
 #include "shell_run.h"
 
 class BrowserRun : public ShellRun {
@@ -41,15 +39,7 @@ protected:
         std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/" + name, to);
     }
     static void setDate(const std::filesystem::path& path, int year, int month, int day) {
-        std::tm stamp{};
-        stamp.tm_year = year - 1900;
-        stamp.tm_mon = month - 1;
-        stamp.tm_mday = day;
-        stamp.tm_hour = 12;
-        stamp.tm_isdst = -1;
-        const std::time_t when = std::mktime(&stamp);
-        const timeval times[2] = {{when, 0}, {when, 0}};
-        utimes(path.c_str(), times);
+        ASSERT_TRUE(set_file_date(path.string(), year, month, day)) << path;
     }
 
     std::filesystem::path data = dir / "b" / "DATA";

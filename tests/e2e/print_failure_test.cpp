@@ -105,15 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, PrintFailure,
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
-// Neither gone nor a zombie waiting to be collected.
-bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t end_of_name = text.rfind(')');
-    if (end_of_name == std::string::npos || end_of_name + 2 >= text.size()) return false;
-    const char state = text[end_of_name + 2];
-    return state != 'Z' && state != 'X';
-}
+using process::running;
 
 int64_t monotonicSeconds() {
     timespec now{};

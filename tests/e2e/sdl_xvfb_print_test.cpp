@@ -18,19 +18,13 @@ class SdlPrintWait : public xtest::WindowTest<> {
 protected:
     SdlPrintWait() : WindowTest("print", {"a", "b"}) {}
     void TearDown() override {
-        if (const pid_t command = commandPid(); command > 0 && running(command)) kill(command, SIGKILL);
+        if (const pid_t command = commandPid(); command > 0 && process::running(command))
+            kill(command, SIGKILL);
         WindowTest::TearDown();
     }
 
     pid_t commandPid() const {
         return static_cast<pid_t>(std::atoi(xtest::read_text((work_ / "pid").string()).c_str()));
-    }
-    // Neither gone nor a zombie waiting to be collected.
-    static bool running(pid_t pid) {
-        const std::string stat = xtest::read_text("/proc/" + std::to_string(pid) + "/stat");
-        const std::size_t end_of_name = stat.rfind(')');
-        if (end_of_name == std::string::npos || end_of_name + 2 >= stat.size()) return false;
-        return stat[end_of_name + 2] != 'Z' && stat[end_of_name + 2] != 'X';
     }
 };
 
@@ -52,11 +46,11 @@ TEST_F(SdlPrintWait, EscTypedIntoTheWindowEndsTheWait) {
     ASSERT_GT(command, 0) << "the printer command did not start: " << xtest::read_text(log);
     // Long past the listing, into the wait for the command.
     usleep(1500000);
-    ASSERT_TRUE(running(command));
+    ASSERT_TRUE(process::running(command));
 
     xtest::on_display(display_.name, "xdotool key Escape");
-    for (int waited_ms = 0; running(command) && waited_ms < 20000; waited_ms += 20) usleep(20000);
-    EXPECT_FALSE(running(command)) << "the window took no keys while it waited";
+    for (int waited_ms = 0; process::running(command) && waited_ms < 20000; waited_ms += 20) usleep(20000);
+    EXPECT_FALSE(process::running(command)) << "the window took no keys while it waited";
     EXPECT_FALSE(process::waitExit(window_pid_, 0)) << "the program is still there after the wait";
     EXPECT_EQ(xtest::on_display(display_.name, "xdotool getwindowname " + window_id).empty(), false);
 }

@@ -5,12 +5,10 @@
 // list, a question or a field can be checked as the user saw it.
 
 #include <gtest/gtest.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,14 +81,7 @@ protected:
         diskB.write(relative, "\"ヴェルナ２\"\r\n\"" + title + "\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
     }
     void setDate(const std::string& relative, int year, int month, int day) const {
-        std::tm stamp{};
-        stamp.tm_year = year - 1900;
-        stamp.tm_mon = month - 1;
-        stamp.tm_mday = day;
-        stamp.tm_hour = 12;
-        stamp.tm_isdst = -1;
-        const timeval times[2] = {{std::mktime(&stamp), 0}, {std::mktime(&stamp), 0}};
-        ASSERT_EQ(utimes(diskB.at(relative).c_str(), times), 0) << relative;
+        ASSERT_TRUE(set_file_date(diskB.at(relative), year, month, day)) << relative;
     }
     const ScreenView& screen(size_t i) const { return machine.screens.at(i); }
     const ScreenView& lastScreen() const { return machine.screens.back(); }

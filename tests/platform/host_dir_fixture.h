@@ -3,8 +3,10 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -56,6 +58,20 @@ private:
 // UTF-8 text of a u8 literal as the host sees it in file names.
 inline std::string host_text(const char8_t* utf8) {
     return reinterpret_cast<const char*>(utf8);
+}
+
+// Dates a host file at noon, local time, of that day, so that the day is the
+// same in every time zone's listing; true when the file took the date.
+inline bool set_file_date(const std::string& path, int year, int month, int day) {
+    std::tm stamp{};
+    stamp.tm_year = year - 1900;
+    stamp.tm_mon = month - 1;
+    stamp.tm_mday = day;
+    stamp.tm_hour = 12;
+    stamp.tm_isdst = -1;
+    const std::time_t when = std::mktime(&stamp);
+    const timeval times[2] = {{when, 0}, {when, 0}};
+    return utimes(path.c_str(), times) == 0;
 }
 
 // Sets an environment variable for the life of the object.

@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/printer_wait.h"
+#include "support/process.h"
 
 extern char** environ;
 
@@ -54,15 +55,7 @@ public:
 const std::string LARGE_JOB(1 << 20, 'x');
 const std::string SMALL_JOB(100, 'x');
 
-// Neither gone nor a zombie waiting to be collected.
-bool running(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t end_of_name = text.rfind(')');
-    if (end_of_name == std::string::npos || end_of_name + 2 >= text.size()) return false;
-    const char state = text[end_of_name + 2];
-    return state != 'Z' && state != 'X';
-}
+using process::running;
 
 bool endsWithin(pid_t pid, int limit_ms) {
     for (int waited_ms = 0; running(pid); waited_ms += 10) {
