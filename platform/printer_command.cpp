@@ -184,17 +184,8 @@ std::unique_ptr<PrinterSink> start_command_sink(const std::string& command) {
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    // The command starts as from a shell: no signal blocked or ignored (the
-    // program itself ignores SIGPIPE), in a process group of its own.
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigfillset(&signals);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    // The program itself ignores SIGPIPE, which the command must not inherit.
+    init_command_attributes(attributes, true);
     char shell[] = "sh";
     char option[] = "-c";
     std::string text = command;
@@ -210,6 +201,21 @@ std::unique_ptr<PrinterSink> start_command_sink(const std::string& command) {
     }
     ::fcntl(pipe_fds[1], F_SETFL, ::fcntl(pipe_fds[1], F_GETFL) | O_NONBLOCK);
     return std::make_unique<CommandSink>(pid, pipe_fds[1]);
+}
+
+void init_command_attributes(posix_spawnattr_t& attributes, bool own_group) {
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (own_group) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
 }
 
 void reap_printer_commands() {

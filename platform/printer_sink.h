@@ -4,6 +4,8 @@
 // taking bytes drops the rest of its job, and says at its close how the job
 // went, so every printer reports a failure the same way.
 
+#include <spawn.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +36,11 @@ std::unique_ptr<PrinterSink> start_command_sink(const std::string& command);
 
 // Collects, without waiting, the commands that earlier jobs left running.
 void reap_printer_commands();
+
+// Readies attributes for a command that is to start as from a shell, with no
+// signal blocked or ignored whatever the program does with them; own_group
+// gives it a process group of its own. The caller destroys them.
+void init_command_attributes(posix_spawnattr_t& attributes, bool own_group);
 
 // For the sinks: writing a job to a non-blocking descriptor, waiting through
 // printer_wait_until while it takes nothing.
