@@ -249,16 +249,6 @@ int16_t modeAfterLoad(const BrowserSession& session) {
     return ModeDraw;
 }
 
-// The plot keeps its picture on the second page, from where the graph comes
-// back as it was before the list covered it.
-int16_t backToGraph() {
-    console_text_window(-1, -1);
-    console_clear(ClearKind::TextWindow);
-    gfx_copy_page(1, 0);
-    ShowTitleLine(ModeGraphSettings, 0);
-    return CommandBar();
-}
-
 int16_t backToInitialMenu() {
     console_clear(ClearKind::TextAndGraphics);
     ShowTitleLine(ModeInitialMenu, 0);
@@ -283,6 +273,16 @@ int16_t modeAfterGivingUp() {
 }
 
 }  // namespace
+
+// The plot keeps its picture on the second page, from where the graph comes
+// back as it was before the list covered it.
+int16_t backToGraph() {
+    console_text_window(-1, -1);
+    console_clear(ClearKind::TextWindow);
+    gfx_copy_page(1, 0);
+    ShowTitleLine(ModeGraphSettings, 0);
+    return CommandBar();
+}
 
 void finishBrowser(BrowserSession& session) {
     app.listColumns = static_cast<int16_t>(session.view.columns);

@@ -56,6 +56,10 @@ void convertHighlightedFile(BrowserSession& session);
 // Sets nextMode for what follows the browser.
 void finishBrowser(BrowserSession& session);
 
+// Where the load and save screens go back when they were opened from the
+// graph: the graph as it was, with its command bar; the mode chosen there.
+int16_t backToGraph();
+
 // The path entry of the load and save screens (key Z, f･2).
 enum class PathEntry {
     Listed,     // a new path was typed and listed (errorFlag tells whether it could be read)

@@ -17,25 +17,6 @@ namespace {
 constexpr int FRAME_COLOUR = 9;
 constexpr int SHADOW_COLOUR = 8;
 
-struct MenuLabel {
-    int column = 0;
-    std::string_view text;
-};
-
-// The labels stand where the function keys f･1 to f･10 are.
-constexpr std::array<MenuLabel, 10> KEY_MENU = {{
-    {4, "Q:中止"},
-    {11, "Z:パス"},
-    {18, "N:名前"},
-    {25, "D:削除"},
-    {32, "P:印刷"},
-    {45, "S:整列"},
-    {52, "F:変換"},
-    {59, "1:１列"},
-    {66, "3:３列"},
-    {73, "5:５列"},
-}};
-
 void drawListFrame() {
     gfx_line(12, 24, 625, 360, FRAME_COLOUR, LineKind::Box);
     gfx_line(12, 72, 625, 72, FRAME_COLOUR);
@@ -123,8 +104,8 @@ void drawFileList(FileListing& listing, ListView& view) {
 
 void drawBrowserKeyMenu() {
     clearMessageLine();
-    for (const MenuLabel& label : KEY_MENU)
-        console_print_at(KEY_BAR_ROW, label.column, app.colour(ColourRole::KeyBar) + COLOUR_REVERSE,
-                         label.text);
+    // Each letter acts like the function key under which it stands.
+    drawKeyLabels(app.colour(ColourRole::KeyBar), {"Q:中止", "Z:パス", "N:名前", "D:削除", "P:印刷", "S:整列",
+                                                   "F:変換", "1:１列", "3:３列", "5:５列"});
     console_locate(KEEP, KEEP, 0);
 }

@@ -116,20 +116,6 @@ void runSaveScreen() {
     finishSave(session);
 }
 
-namespace {
-
-// The plot keeps its picture on the second page, from where the graph comes
-// back as it was before the list covered it.
-int16_t backToGraph() {
-    console_text_window(-1, -1);
-    console_clear(ClearKind::TextWindow);
-    gfx_copy_page(1, 0);
-    ShowTitleLine(ModeGraphSettings, 0);
-    return CommandBar();
-}
-
-}  // namespace
-
 void finishSave(const SaveSession& session) {
     app.fileMask = session.previousMask;
     const SaveEnd end = saveEnd(session.requestMode, session.saved, app.currentMode);

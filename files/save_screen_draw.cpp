@@ -13,35 +13,15 @@
 
 namespace {
 
-struct KeyLabel {
-    int column = 0;
-    std::string_view text;
-};
-
-// The labels stand where the function keys f･1 to f･10 are; the keys that
-// do nothing here show empty boxes.
-constexpr std::array<KeyLabel, 10> KEY_LABELS = {{
-    {4, " 中止 "},
-    {11, " パス "},
-    {18, "      "},
-    {25, "      "},
-    {32, "      "},
-    {45, " 整列 "},
-    {52, "      "},
-    {59, " １列 "},
-    {66, " ３列 "},
-    {73, " ５列 "},
-}};
-
 constexpr int EXTENSION_COLUMN = FIELD_COLUMN + SAVE_NAME_BYTES;
 
 }  // namespace
 
 void drawSaveKeyBar() {
     clearMessageLine();
-    for (const KeyLabel& label : KEY_LABELS)
-        console_print_at(KEY_BAR_ROW, label.column, app.colour(ColourRole::KeyBar) + COLOUR_REVERSE,
-                         label.text);
+    // The keys that do nothing here show empty boxes.
+    drawKeyLabels(app.colour(ColourRole::KeyBar), {" 中止 ", " パス ", "      ", "      ", "      ", " 整列 ",
+                                                   "      ", " １列 ", " ３列 ", " ５列 "});
 }
 
 void drawNameRow(const std::string& name) {

@@ -87,16 +87,20 @@ void drawBarClock() {
     ShowClock();
 }
 
-void drawKeyBoxes(int colour, const KeyLabels& labels) {
+void drawKeyLabels(int colour, const KeyLabels& labels) {
     static constexpr std::array<int, 10> LABEL_COLUMNS = {4, 11, 18, 25, 32, 45, 52, 59, 66, 73};
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        console_print_at(KEY_BAR_ROW, LABEL_COLUMNS[k], colour + COLOUR_REVERSE, labels[k]);
+    }
+}
+
+void drawKeyBoxes(int colour, const KeyLabels& labels) {
     console_print_at(KEY_BAR_ROW, 3, colour, "[");
     console_print_at(KEY_BAR_ROW, 10, colour, "[");
     console_print_at(KEY_BAR_ROW, 31, colour, "[");
     console_print_at(KEY_BAR_ROW, 51, colour, "]");
     console_print_at(KEY_BAR_ROW, 58, colour, "]");
-    for (std::size_t k = 0; k < labels.size(); ++k) {
-        console_print_at(KEY_BAR_ROW, LABEL_COLUMNS[k], colour + COLOUR_REVERSE, labels[k]);
-    }
+    drawKeyLabels(colour, labels);
 }
 
 namespace {

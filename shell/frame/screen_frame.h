@@ -30,9 +30,11 @@ constexpr int KEY_BAR_ROW = 25;
 // The clock's place in the bar, drawn without touching the cursor's visibility.
 void drawBarClock();
 
-// The ten key boxes of f･1 to f･10 in the machine's function-key layout,
-// with the brackets that group them; each label is six columns wide.
+// The ten labels of f･1 to f･10 in the machine's function-key layout, in
+// reverse; each label is six columns wide.
 using KeyLabels = std::array<std::string_view, 10>;
+void drawKeyLabels(int colour, const KeyLabels& labels);
+// The same with the brackets that group the keys.
 void drawKeyBoxes(int colour, const KeyLabels& labels);
 
 // The key bar of the data sheet and the estimate screen, with its clock.
