@@ -2,6 +2,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/graphics.h"
 #include "platform/graphics_state.h"
@@ -93,6 +94,21 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
         const uint64_t colours = SPREAD[planes[byte]] | SPREAD[planes[plane_bytes + byte]] << 1 |
                                  SPREAD[planes[2 * plane_bytes + byte]] << 2 |
                                  SPREAD[planes[3 * plane_bytes + byte]] << 3;
+        // With no runs to record, the eight dots of a byte go at once: a dot
+        // of colour 0 changes nothing under OR and XOR, and a replacing put
+        // has cleared its box already. Near the plane's edges, and on a
+        // machine whose bytes run the other way, dot by dot.
+        if constexpr (!recorded && std::endian::native == std::endian::little) {
+            const int64_t eight_x = left_x + byte_start;
+            if (eight_x >= 0 && eight_x + 8 <= GFX_WIDTH_DOTS) {
+                const uint64_t mine = colours & SPREAD[columns] * 0xFF;
+                uint64_t under = 0;
+                std::memcpy(&under, plane_row + eight_x, sizeof under);
+                under = mode == PutMode::Xor ? under ^ mine : under | mine;
+                std::memcpy(plane_row + eight_x, &under, sizeof under);
+                continue;
+            }
+        }
         while (set != 0) {
             const int k = std::countl_zero(set);
             set = static_cast<uint8_t>(set & ~(0x80u >> k));
