@@ -31,6 +31,14 @@ public:
     MinorStepper(int64_t first_step, int64_t major_length, int64_t minor_length)
         : twice_major_(2 * major_length), twice_minor_(2 * minor_length) {
         if (major_length == 0) return;
+        // Most lines are seen from their first dot, and most others are short
+        // enough for 64 bits; only far-off ends need the wide product.
+        if (first_step < NARROW_LIMIT && twice_minor_ < NARROW_LIMIT) {
+            const int64_t numerator = twice_minor_ * first_step + major_length;
+            offset_ = numerator / twice_major_;
+            remainder_ = numerator % twice_major_;
+            return;
+        }
         const __int128 numerator = static_cast<__int128>(twice_minor_) * first_step + major_length;
         offset_ = static_cast<int64_t>(numerator / twice_major_);
         remainder_ = static_cast<int64_t>(numerator % twice_major_);
@@ -45,6 +53,7 @@ public:
     }
 
 private:
+    static constexpr int64_t NARROW_LIMIT = int64_t{1} << 30;
     int64_t twice_major_;
     int64_t twice_minor_;
     int64_t offset_ = 0;
@@ -75,9 +84,11 @@ int64_t draw_segment(Dot a, Dot b, uint8_t colour, uint16_t style, int64_t phase
     }
     record_line(a, b, steps, first, last, colour, style, phase);
     MinorStepper minor(first, x_major ? adx : ady, x_major ? ady : adx);
-    for (int64_t i = first; i <= last; ++i, minor.step()) {
-        const int bit = static_cast<int>(15 - (phase + i) % 16);
-        if (((style >> bit) & 1u) == 0) continue;
+    // The phase is never negative, so the style's bit for dot i counts
+    // round 0 to 15.
+    int64_t bit = (phase + first) % 16;
+    for (int64_t i = first; i <= last; ++i, minor.step(), bit = (bit + 1) & 15) {
+        if (((style >> (15 - bit)) & 1u) == 0) continue;
         if (x_major) {
             plot(a.x + sx * i, a.y + sy * minor.offset(), colour);
         } else {

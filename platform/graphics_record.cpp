@@ -119,7 +119,7 @@ void record_fill(int64_t left, int64_t top, int64_t right, int64_t bottom, uint8
 
 void record_line(Dot a, Dot b, int64_t steps, int64_t first, int64_t last, uint8_t colour, uint16_t style,
                  int64_t phase) {
-    if (last < first || !pattern_draws(style, phase + first, last - first + 1)) return;
+    if (!page0().complete || last < first || !pattern_draws(style, phase + first, last - first + 1)) return;
     // The ideal line through the dots; far-off ends are replaced by the
     // first and last dot that can show, which keeps every coordinate near
     // the plane.
