@@ -2,8 +2,11 @@
 
 #include <png.h>
 
+#include <bit>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -43,8 +46,21 @@ void pack_row(const png_byte* dots, size_t count, int depth, png_byte* packed) {
     const size_t per_byte = static_cast<size_t>(8 / depth);
     const size_t whole = count / per_byte;
     if (depth == 4) {
-        for (size_t i = 0; i < whole; ++i)
-            packed[i] = static_cast<png_byte>(dots[2 * i] << 4 | dots[2 * i + 1]);
+        size_t i = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Eight dots at a time, as one word: each pair's second dot joins
+            // the first, moved up a nibble, and the four pairs close ranks.
+            // The dots are below 16 at this depth, so no nibble spills over.
+            for (; i + 4 <= whole; i += 4) {
+                uint64_t word = 0;
+                std::memcpy(&word, dots + 2 * i, sizeof word);
+                word = (word << 4 | word >> 8) & 0x00FF00FF00FF00FFu;
+                word = (word | word >> 8) & 0x0000FFFF0000FFFFu;
+                const auto pairs = static_cast<uint32_t>(word | word >> 16);
+                std::memcpy(packed + i, &pairs, sizeof pairs);
+            }
+        }
+        for (; i < whole; ++i) packed[i] = static_cast<png_byte>(dots[2 * i] << 4 | dots[2 * i + 1]);
     } else if (depth == 2) {
         for (size_t i = 0; i < whole; ++i) {
             const png_byte* d = dots + 4 * i;
