@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -16,7 +17,7 @@ public:
           boundary_(boundary),
           page_(shown_page()),
           clip_(state().clip),
-          done_(static_cast<size_t>(PLANE_DOTS), 0) {}
+          done_((static_cast<size_t>(PLANE_DOTS) + 63) / 64, 0) {}
 
     void run(Dot start) {
         seeds_.push_back(start);
@@ -38,15 +39,16 @@ private:
     bool fillable(int64_t x, int64_t y) const {
         if (!clip_.contains(x, y)) return false;
         const size_t at = index(x, y);
-        return done_[at] == 0 && page_[at] != boundary_;
+        return !done(at) && page_[at] != boundary_;
     }
+    bool done(size_t at) const { return (done_[at / 64] >> (at % 64)) & 1u; }
     static size_t index(int64_t x, int64_t y) { return static_cast<size_t>(y * GFX_WIDTH_DOTS + x); }
 
     void fill_span(int64_t left, int64_t right, int64_t y) {
         record_run(y, left, right, paint_);
         for (int64_t x = left; x <= right; ++x) {
             page_[index(x, y)] = paint_;
-            done_[index(x, y)] = 1;
+            done_[index(x, y) / 64] |= uint64_t{1} << (index(x, y) % 64);
         }
     }
 
@@ -66,7 +68,8 @@ private:
     uint8_t boundary_;
     uint8_t* page_;
     Rect clip_;
-    std::vector<uint8_t> done_;
+    // A bit a dot: an eighth of the memory a byte a dot would take.
+    std::vector<uint64_t> done_;
     std::vector<Dot> seeds_;
 };
 
