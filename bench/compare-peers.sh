@@ -4,7 +4,10 @@
 # fits are drawn and written as a 640x400 PNG. Both run as whole processes,
 # in turns (the order swapped every pair, so that a load that comes and goes
 # falls on both alike), once on 500 rows and once on 50. Prints the median
-# wall time of each, their ratio and the peak resident memory of each.
+# wall time and the median CPU time (user and system) of each, their ratios
+# and the peak resident memory of each. The CPU time is the fairer measure
+# on a busy machine, and it leaves out our export's wait for the disk to
+# take the picture (the fsync of the file and its directory).
 #
 #   bench/compare-peers.sh [VELNA_BINARY] [PAIRS]
 #
@@ -23,9 +26,13 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/velna-peers-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/drive" "$scratch/home/config" "$scratch/home/data" "$scratch/home/state" "$scratch/home/cache"
 cd "$scratch/drive"
-run_env=(env -i "PATH=/usr/bin:/bin" "VELNA_DRIVES=A=$scratch/drive" "TEMP=$scratch/drive" "HOME=$scratch/home"
-  "XDG_CONFIG_HOME=$scratch/home/config" "XDG_DATA_HOME=$scratch/home/data" "XDG_STATE_HOME=$scratch/home/state"
-  "XDG_CACHE_HOME=$scratch/home/cache" "LC_ALL=C")
+# Only these variables reach the programs. They are set in this shell rather
+# than by env -i for each run, whose own start would be timed with the run
+# and costs about a millisecond, a fair part of our export.
+for name in $(compgen -e); do unset "$name"; done
+export PATH=/usr/bin:/bin VELNA_DRIVES="A=$scratch/drive" TEMP="$scratch/drive" HOME="$scratch/home" \
+  XDG_CONFIG_HOME="$scratch/home/config" XDG_DATA_HOME="$scratch/home/data" XDG_STATE_HOME="$scratch/home/state" \
+  XDG_CACHE_HOME="$scratch/home/cache" LC_ALL=C
 
 # Rising lines with noise, the same numbers on every run of the script.
 make_table() {
@@ -67,23 +74,25 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Wall time of one run in microseconds; a failed run stops the script.
+# Wall time and CPU time of one run in microseconds, on one line; a failed
+# run stops the script. The CPU time is what the shell's time keyword gives
+# for the child, user and system together, to the millisecond.
 timed() {
-  local start end
+  local start end cpu TIMEFORMAT='%3U %3S'
   start="$(now_us)"
-  if ! "${run_env[@]}" "$@" > /dev/null 2> run.err; then
+  if ! cpu="$({ time "$@" > /dev/null 2> run.err; } 2>&1)"; then
     echo "compare-peers: failed: $* ($(head -c 300 run.err))" >&2
     exit 1
   fi
   end="$(now_us)"
-  echo $((end - start))
+  echo "$((end - start)) $(awk '{ printf "%d", ($1 + $2) * 1000000 }' <<< "$cpu")"
 }
 
 # Peak resident memory in KiB, the largest of three runs.
 peak_kib() {
   local most=0 kib
   for _ in 1 2 3; do
-    kib="$("${run_env[@]}" /usr/bin/time -f '%M' "$@" 2>&1 > /dev/null | tail -n 1)"
+    kib="$(/usr/bin/time -f '%M' "$@" 2>&1 > /dev/null | tail -n 1)"
     [ "$kib" -gt "$most" ] && most="$kib"
   done
   echo "$most"
@@ -110,16 +119,19 @@ for rows in 500 50; do
       timed "${ours[@]}" "$table" >> ours.times
     fi
   done
-  ours_us="$(median < ours.times)"
+  ours_us="$(cut -d ' ' -f 1 ours.times | median)"
+  ours_cpu="$(cut -d ' ' -f 2 ours.times | median)"
   ours_kib="$(peak_kib "${ours[@]}" "$table")"
-  awk -v r="$rows" -v t="$ours_us" -v m="$ours_kib" \
-    'BEGIN { printf "%4d rows  velna   %8.2f ms  peak %6.1f MiB\n", r, t / 1000, m / 1024 }'
+  awk -v r="$rows" -v t="$ours_us" -v c="$ours_cpu" -v m="$ours_kib" \
+    'BEGIN { printf "%4d rows  velna   %8.2f ms  cpu %8.2f ms  peak %6.1f MiB\n", r, t / 1000, c / 1000, m / 1024 }'
   if [ -n "$gnuplot" ]; then
-    theirs_us="$(median < theirs.times)"
+    theirs_us="$(cut -d ' ' -f 1 theirs.times | median)"
+    theirs_cpu="$(cut -d ' ' -f 2 theirs.times | median)"
     theirs_kib="$(peak_kib "$gnuplot" "gnuplot-$table.gp")"
-    awk -v r="$rows" -v t="$theirs_us" -v m="$theirs_kib" -v o="$ours_us" 'BEGIN {
-      printf "%4d rows  gnuplot %8.2f ms  peak %6.1f MiB\n", r, t / 1000, m / 1024
+    awk -v r="$rows" -v t="$theirs_us" -v c="$theirs_cpu" -v m="$theirs_kib" -v o="$ours_us" -v oc="$ours_cpu" 'BEGIN {
+      printf "%4d rows  gnuplot %8.2f ms  cpu %8.2f ms  peak %6.1f MiB\n", r, t / 1000, c / 1000, m / 1024
       printf "%4d rows  velna takes %.3f of gnuplot\047s time (%.1f times as fast)\n", r, o / t, t / o
+      if (oc > 0) printf "%4d rows  velna takes %.3f of gnuplot\047s CPU time (%.1f times as fast)\n", r, oc / c, c / oc
     }'
   fi
 done
