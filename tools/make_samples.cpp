@@ -61,27 +61,15 @@ void calculate() {
     calculateOwed(doc, app);
 }
 
-void calibration() {
-    newDocument(false);
-    Scatter scatter;
+std::vector<Row> calibrationRows(Scatter& scatter) {
     std::vector<Row> rows;
     for (double conc : {0.0, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 20.0}) {
         rows.push_back({conc, 0.012 + 0.0483 * conc + scatter.next(0.006)});
     }
-    fillTable(rows);
-    logicalName(0) = "濃度";
-    logicalName(1) = "吸光度";
-    doc.graphTexts[0] = "検量線";
-    doc.graphTexts[1] = "濃度 (mg/L)";
-    doc.graphTexts[2] = "吸光度";
-    doc.comments[0] = "波長 540 nm";
-    calculate();
-    doc.seriesStyle[1].marker = 2;  // ●
+    return rows;
 }
 
-void decay() {
-    newDocument(false);
-    Scatter scatter;
+std::vector<Row> decayRows(Scatter& scatter) {
     std::vector<Row> rows;
     for (int minutes = 0; minutes <= 40; minutes += 5) {
         for (int repeat = 0; repeat < 3; ++repeat) {
@@ -89,38 +77,87 @@ void decay() {
             rows.push_back({static_cast<double>(minutes), level * (1.0 + scatter.next(0.06))});
         }
     }
-    fillTable(rows);
-    logicalName(0) = "時間";
-    logicalName(1) = "濃度";
-    doc.graphTexts[0] = "一次反応の減衰";
-    doc.graphTexts[1] = "時間 (min)";
-    doc.graphTexts[2] = "濃度 (%)";
-    doc.comments[0] = "3 回測定の平均";
-    doc.comments[1] = "誤差棒: 標準偏差";
-    calculate();
-    doc.seriesStyle[1].marker = 15;  // ● with an error bar: one marker per time, at the mean
+    return rows;
 }
 
-void powerLaw() {
-    newDocument(false);
-    Scatter scatter;
+std::vector<Row> powerLawRows(Scatter& scatter) {
     std::vector<Row> rows;
     for (int step = 0; step <= 12; ++step) {
         const double x = std::pow(10.0, step / 4.0);
         rows.push_back({x, 3.2 * std::pow(x, 1.5) * (1.0 + scatter.next(0.08))});
     }
-    fillTable(rows);
-    logicalName(0) = "半径 r";
-    logicalName(1) = "周期 T";
-    doc.graphTexts[0] = "べき乗則 T = a r^1.5^";
-    doc.graphTexts[1] = "軌道半径 r";
-    doc.graphTexts[2] = "公転周期 T";
-    calculate();
-    doc.seriesStyle[1].marker = 7;  // □
-    // Both axes logarithmic over whole decades: 1 to 1000 and 1 to 10^6.
+    return rows;
+}
+
+// Both axes logarithmic over whole decades: 1 to 1000 and 1 to 10^6.
+void decadeAxes() {
     doc.axes[0] = Axis{0.0f, 3.0f, 0.5f, 1.0f, -1, 2};
     doc.axes[1] = Axis{0.0f, 6.0f, 1.0f, 1.0f, -1, 2};
     doc.axes[2] = doc.axes[1];
+}
+
+// A sample as a user would make it: the table, the two item names, the
+// graph's title and axis texts, the comments, the marker and any other
+// setting chosen for its graph.
+struct Sample {
+    const char* fileName = "";
+    std::vector<Row> (*rows)(Scatter&) = nullptr;
+    const char* xName = "";
+    const char* yName = "";
+    const char* title = "";
+    const char* xText = "";
+    const char* yText = "";
+    std::vector<const char*> comments;
+    int16_t marker = 0;
+    void (*settings)() = nullptr;
+};
+
+const std::vector<Sample> SAMPLES = {
+    {"CALIB.QD3",
+     calibrationRows,
+     "濃度",
+     "吸光度",
+     "検量線",
+     "濃度 (mg/L)",
+     "吸光度",
+     {"波長 540 nm"},
+     2,  // ●
+     nullptr},
+    {"DECAY.QD3",
+     decayRows,
+     "時間",
+     "濃度",
+     "一次反応の減衰",
+     "時間 (min)",
+     "濃度 (%)",
+     {"3 回測定の平均", "誤差棒: 標準偏差"},
+     15,  // ● with an error bar: one marker per time, at the mean
+     nullptr},
+    {"POWER.QD3",
+     powerLawRows,
+     "半径 r",
+     "周期 T",
+     "べき乗則 T = a r^1.5^",
+     "軌道半径 r",
+     "公転周期 T",
+     {},
+     7,  // □
+     decadeAxes},
+};
+
+void make(const Sample& sample) {
+    newDocument(false);
+    Scatter scatter;
+    fillTable(sample.rows(scatter));
+    logicalName(0) = sample.xName;
+    logicalName(1) = sample.yName;
+    doc.graphTexts[0] = sample.title;
+    doc.graphTexts[1] = sample.xText;
+    doc.graphTexts[2] = sample.yText;
+    for (size_t i = 0; i < sample.comments.size(); ++i) doc.comments[i] = sample.comments[i];
+    calculate();
+    doc.seriesStyle[1].marker = sample.marker;
+    if (sample.settings != nullptr) sample.settings();
 }
 
 }  // namespace
@@ -131,15 +168,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    struct Sample {
-        const char* name;
-        void (*make)();
-    };
-    for (const Sample& sample :
-         {Sample{"CALIB.QD3", calibration}, Sample{"DECAY.QD3", decay}, Sample{"POWER.QD3", powerLaw}}) {
-        sample.make();
-        if (!writeDocumentFile(dir + "/" + sample.name)) {
-            std::cerr << "velna_make_samples: cannot write " << dir << "/" << sample.name << "\n";
+    for (const Sample& sample : SAMPLES) {
+        make(sample);
+        if (!writeDocumentFile(dir + "/" + sample.fileName)) {
+            std::cerr << "velna_make_samples: cannot write " << dir << "/" << sample.fileName << "\n";
             return 1;
         }
     }
