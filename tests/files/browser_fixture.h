@@ -83,6 +83,16 @@ protected:
     void setDate(const std::string& relative, int year, int month, int day) const {
         ASSERT_TRUE(set_file_date(diskB.at(relative), year, month, day)) << relative;
     }
+    // B:\DATA\ with two data files and a text file, a day apart from
+    // 2 January 2024 in the order DEMO1.QD3, OTHER.QD3, NUMS.TXT.
+    void writeDemoFiles() const {
+        writeDataFile("DATA/DEMO1.QD3", "Growth");
+        writeDataFile("DATA/OTHER.QD3", "");
+        diskB.write("DATA/NUMS.TXT", "1,2\r\n");
+        setDate("DATA/DEMO1.QD3", 2024, 1, 2);
+        setDate("DATA/OTHER.QD3", 2024, 1, 3);
+        setDate("DATA/NUMS.TXT", 2024, 1, 4);
+    }
     const ScreenView& screen(size_t i) const { return machine.screens.at(i); }
     const ScreenView& lastScreen() const { return machine.screens.back(); }
 

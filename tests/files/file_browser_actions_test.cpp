@@ -25,12 +25,7 @@ protected:
     void SetUp() override {
         BrowserTest::SetUp();
         setLoadConversion(nullptr);
-        writeDataFile("DATA/DEMO1.QD3", "Growth");
-        writeDataFile("DATA/OTHER.QD3", "");
-        diskB.write("DATA/NUMS.TXT", "1,2\r\n");
-        setDate("DATA/DEMO1.QD3", 2024, 1, 2);
-        setDate("DATA/OTHER.QD3", 2024, 1, 3);
-        setDate("DATA/NUMS.TXT", 2024, 1, 4);
+        writeDemoFiles();
     }
     void typeText(const std::string& text) {
         for (char c : text) type({std::string(1, c)});

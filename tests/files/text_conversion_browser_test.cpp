@@ -18,12 +18,7 @@ protected:
         BrowserTest::SetUp();
         installTextConversion();
         app.tempDir = "A:\\";
-        writeDataFile("DATA/DEMO1.QD3", "Growth");
-        writeDataFile("DATA/OTHER.QD3", "");
-        diskB.write("DATA/NUMS.TXT", "1,2\r\n");
-        setDate("DATA/DEMO1.QD3", 2024, 1, 2);
-        setDate("DATA/OTHER.QD3", 2024, 1, 3);
-        setDate("DATA/NUMS.TXT", 2024, 1, 4);
+        writeDemoFiles();
     }
     void TearDown() override {
         setLoadConversion(nullptr);
