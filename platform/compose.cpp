@@ -1,5 +1,6 @@
 #include "platform/compose.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/font.h"
@@ -19,12 +20,15 @@ std::array<uint32_t, 16> palette_rgb() {
     return rgb;
 }
 
-void compose_graphics(uint32_t* pixels) {
+// The graphics of a box of the picture, through the palette.
+void compose_graphics(uint32_t* pixels, int x_dots, int y_dots, int width_dots, int height_dots) {
     const std::array<uint32_t, 16> rgb = palette_rgb();
     const uint8_t* dots = gfx_pixels();
-    const int count = GFX_WIDTH_DOTS * GFX_HEIGHT_DOTS;
-    for (int i = 0; i < count; ++i) {
-        pixels[i] = rgb[dots[i] & 15];
+    for (int y = y_dots; y < y_dots + height_dots; ++y) {
+        const size_t start = static_cast<size_t>(y) * GFX_WIDTH_DOTS + static_cast<size_t>(x_dots);
+        for (size_t i = start; i < start + static_cast<size_t>(width_dots); ++i) {
+            pixels[i] = rgb[dots[i] & 15];
+        }
     }
 }
 
@@ -97,10 +101,13 @@ uint16_t cell_code(int row, int col, int& width_cells) {
     return cell.byte;
 }
 
-void compose_text_row(uint32_t* pixels, int row, bool blink_on, const CursorState& cursor) {
+// Columns first_col to last_col of a row, which begin and end with whole
+// characters.
+void compose_text_row(uint32_t* pixels, int row, bool blink_on, const CursorState& cursor, int first_col = 1,
+                      int last_col = CONSOLE_COLUMNS) {
     const int height_dots = console_line_height_dots();
     const bool cursor_here = cursor.visible && blink_on && cursor.row == row;
-    for (int col = 1; col <= CONSOLE_COLUMNS;) {
+    for (int col = first_col; col <= last_col;) {
         int width_cells = 1;
         const uint16_t code = cell_code(row, col, width_cells);
         const int colour_code = console_cell(row, col).colour;
@@ -129,13 +136,109 @@ void compose_text_row(uint32_t* pixels, int row, bool blink_on, const CursorStat
         col += width_cells;
     }
 }
+
+const TextCell& layer_cell(const TextLayer& layer, int row, int col) {
+    return layer.cells[static_cast<size_t>(row - 1) * CONSOLE_COLUMNS + static_cast<size_t>(col - 1)];
+}
+
+// The pairing rule of cell_code: a lead byte followed by its trail byte.
+bool pairs_with_next(const TextLayer& layer, int row, int col) {
+    return col < CONSOLE_COLUMNS && layer_cell(layer, row, col).half == CellHalf::Lead &&
+           layer_cell(layer, row, col + 1).half == CellHalf::Trail;
+}
+
+bool cursor_lit_at(const TextLayer& layer, int row, int col) {
+    return layer.cursor.visible && layer.blink_on && layer.cursor.row == row && layer.cursor.col == col;
+}
+
+bool text_hidden(const TextLayer& layer, const TextCell& cell) {
+    return (cell.colour & COLOUR_BLINK) != 0 && !layer.blink_on;
+}
+
+// Whether the dots of one cell may differ, leaving aside the partner of a
+// two-byte character.
+bool cell_differs(const TextLayer& before, const TextLayer& after, int row, int col) {
+    const TextCell& was = layer_cell(before, row, col);
+    const TextCell& is = layer_cell(after, row, col);
+    if (was.byte != is.byte || was.colour != is.colour || was.half != is.half ||
+        text_hidden(before, was) != text_hidden(after, is)) {
+        return true;
+    }
+    const bool cursor_was = cursor_lit_at(before, row, col);
+    const bool cursor_is = cursor_lit_at(after, row, col);
+    return cursor_was != cursor_is || (cursor_is && (before.cursor.first_line != after.cursor.first_line ||
+                                                     before.cursor.last_line != after.cursor.last_line));
+}
 }  // namespace
 
 void compose_picture(uint32_t* pixels, bool blink_on) {
-    compose_graphics(pixels);
+    compose_graphics(pixels, 0, 0, GFX_WIDTH_DOTS, GFX_HEIGHT_DOTS);
     const CursorState cursor = console_cursor();
     const int lines = console_lines();
     for (int row = 1; row <= lines; ++row) {
         compose_text_row(pixels, row, blink_on, cursor);
     }
+}
+
+TextLayer text_layer_now(bool blink_on) {
+    TextLayer layer;
+    layer.lines = console_lines();
+    layer.line_height_dots = console_line_height_dots();
+    layer.blink_on = blink_on;
+    layer.cursor = console_cursor();
+    for (int row = 1; row <= layer.lines; ++row) {
+        for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
+            layer.cells[static_cast<size_t>(row - 1) * CONSOLE_COLUMNS + static_cast<size_t>(col - 1)] =
+                console_cell(row, col);
+        }
+    }
+    return layer;
+}
+
+std::vector<CellSpan> changed_cells(const TextLayer& before, const TextLayer& after) {
+    std::vector<CellSpan> spans;
+    const int lines = std::min(before.lines, after.lines);
+    for (int row = 1; row <= lines; ++row) {
+        std::array<bool, CONSOLE_COLUMNS + 1> changed{};
+        bool any = false;
+        for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
+            changed[static_cast<size_t>(col)] = cell_differs(before, after, row, col);
+            any = any || changed[static_cast<size_t>(col)];
+        }
+        if (!any) continue;
+        // A changed half takes its partner along, in the old picture and
+        // in the new; pairs that overlap across the two can chain.
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (int col = 1; col < CONSOLE_COLUMNS; ++col) {
+                const size_t left = static_cast<size_t>(col);
+                const bool paired = pairs_with_next(before, row, col) || pairs_with_next(after, row, col);
+                if (paired && changed[left] != changed[left + 1]) {
+                    changed[left] = changed[left + 1] = true;
+                    grew = true;
+                }
+            }
+        }
+        for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
+            if (!changed[static_cast<size_t>(col)]) continue;
+            CellSpan span{row, col, col};
+            while (span.last_col < CONSOLE_COLUMNS && changed[static_cast<size_t>(span.last_col) + 1]) {
+                ++span.last_col;
+            }
+            spans.push_back(span);
+            col = span.last_col;
+        }
+    }
+    return spans;
+}
+
+DotBox span_box(const CellSpan& span, int line_height_dots) {
+    return DotBox{(span.first_col - 1) * CELL_WIDTH_DOTS, (span.row - 1) * line_height_dots,
+                  (span.last_col - span.first_col + 1) * CELL_WIDTH_DOTS, line_height_dots};
+}
+
+void compose_cells(uint32_t* pixels, const CellSpan& span, bool blink_on) {
+    const DotBox box = span_box(span, console_line_height_dots());
+    compose_graphics(pixels, box.x_dots, box.y_dots, box.width_dots, box.height_dots);
+    compose_text_row(pixels, span.row, blink_on, console_cursor(), span.first_col, span.last_col);
 }

@@ -103,10 +103,37 @@ void SdlWindow::refresh() {
 }
 
 void SdlWindow::compose(const PictureSource& source) {
+    TextLayer text = text_layer_now(source.blink_on);
+    // Graphics and palette touch any dot; a blink, the cursor and text only
+    // the cells they stand in.
+    if (!composed_ || source.gfx_generation != shown_.gfx_generation || source.palette != shown_.palette ||
+        text.lines != text_.lines || text.line_height_dots != text_.line_height_dots) {
+        text_ = std::move(text);
+        compose_whole(source);
+        return;
+    }
+    const std::vector<CellSpan> spans = changed_cells(text_, text);
+    last_update_ = PictureUpdate{};
+    constexpr int PITCH_BYTES = GFX_WIDTH_DOTS * static_cast<int>(sizeof(uint32_t));
+    for (const CellSpan& span : spans) {
+        compose_cells(pixels_.data(), span, source.blink_on);
+        const DotBox box = span_box(span, text.line_height_dots);
+        const SDL_Rect rect{box.x_dots, box.y_dots, box.width_dots, box.height_dots};
+        const uint32_t* first = pixels_.data() + static_cast<size_t>(rect.y) * GFX_WIDTH_DOTS + rect.x;
+        SDL_UpdateTexture(texture_, &rect, first, PITCH_BYTES);
+        last_update_.cells += span.last_col - span.first_col + 1;
+        ++last_update_.rects;
+    }
+    text_ = std::move(text);
+    shown_ = source;
+}
+
+void SdlWindow::compose_whole(const PictureSource& source) {
     shown_ = source;
     compose_picture(pixels_.data(), source.blink_on);
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), GFX_WIDTH_DOTS * static_cast<int>(sizeof(uint32_t)));
     composed_ = true;
+    last_update_ = PictureUpdate{true, CONSOLE_COLUMNS * text_.lines, 1};
 }
 
 void SdlWindow::show() {

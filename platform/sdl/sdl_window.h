@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/compose.h"
 #include "platform/sdl/sdl_layout.h"
 #include "platform/text_screen.h"
 
@@ -33,6 +34,14 @@ PictureSource picture_source_now(bool blink_phase);
 // a visible cursor.
 bool picture_blinks();
 
+// What the last composing of the picture did: the whole picture, or only
+// some cells in some rectangles of the texture.
+struct PictureUpdate {
+    bool whole = false;
+    int cells = 0;
+    int rects = 0;
+};
+
 class SdlWindow {
 public:
     // Leaves error empty on success; on failure the window is unusable.
@@ -52,10 +61,12 @@ public:
     WindowRect dots_to_window(const WindowRect& dots) const;
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    const PictureUpdate& last_update() const { return last_update_; }
 
 private:
     void setIcon();
     void compose(const PictureSource& source);
+    void compose_whole(const PictureSource& source);
     void show();
 
     SDL_Window* window_ = nullptr;
@@ -63,5 +74,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::vector<uint32_t> pixels_;
     PictureSource shown_{};
+    // The text of the composed picture, to find the cells a change touches.
+    TextLayer text_{};
     bool composed_ = false;
+    PictureUpdate last_update_{};
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include "platform/compose.h"
@@ -116,6 +118,176 @@ TEST_F(ComposeTest, TwentyLineRowsAreTwentyDotsApart) {
     EXPECT_EQ(count(0, 20, 8, 20, RED), 160) << "reverse video fills the whole row height";
     EXPECT_EQ(at(0, 40), GRAPHICS);
     EXPECT_EQ(count(632, 380, 8, 20, RED), 160);
+}
+
+// Which cells a change of the text screen touches: exactly those whose dots
+// can differ, two-byte characters whole, and none when nothing is seen to
+// change.
+TEST_F(ComposeTest, ChangedCellsAreTheCellsWhoseDotsDiffer) {
+    struct Case {
+        const char* name;
+        void (*before)();
+        void (*change)();
+        bool blink_before;
+        bool blink_after;
+        std::vector<CellSpan> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] { print_at(3, 5, 7, "abc"); }, [] {}, true, true, {}},
+        {"a blink turns the blinking colon of a clock",
+         [] {
+             print_at(25, 39, 6, "09");
+             print_at(25, 41, 6 + COLOUR_BLINK, ":");
+             print_at(25, 42, 6, "05");
+         },
+         [] {},
+         true,
+         false,
+         {{25, 41, 41}}},
+        {"a blink with nothing blinking",
+         [] { print_at(3, 5, 7 + COLOUR_REVERSE, "abc"); },
+         [] {},
+         true,
+         false,
+         {}},
+        {"a blink turns the cursor", [] { console_locate(4, 77, 1); }, [] {}, false, true, {{4, 77, 77}}},
+        {"the cursor moves",
+         [] { console_locate(3, 5, 1); },
+         [] { console_locate(3, 9, 1); },
+         true,
+         true,
+         {{3, 5, 5}, {3, 9, 9}}},
+        {"a hidden cursor moves",
+         [] { console_locate(3, 5, 0); },
+         [] { console_locate(3, 9, 0); },
+         true,
+         true,
+         {}},
+        {"the cursor moves in its dark phase",
+         [] { console_locate(3, 5, 1); },
+         [] { console_locate(3, 9, 1); },
+         false,
+         false,
+         {}},
+        {"the cursor takes other scan lines",
+         [] { console_locate(6, 1, 1, 0, 15); },
+         [] { console_locate(6, 1, 1, 12, 15); },
+         true,
+         true,
+         {{6, 1, 1}}},
+        {"the cursor on the second half of a two-byte character",
+         [] {
+             print_at(7, 10, 7, "漢");
+             console_locate(7, 11, 0);
+         },
+         [] { console_locate(7, 11, 1); },
+         true,
+         true,
+         {{7, 10, 11}}},
+        {"text over text",
+         [] { print_at(2, 10, 7, "xy"); },
+         [] { print_at(2, 10, 7, "AB"); },
+         true,
+         true,
+         {{2, 10, 11}}},
+        {"the same text again",
+         [] { print_at(2, 10, 7, "xy"); },
+         [] { print_at(2, 10, 7, "xy"); },
+         true,
+         true,
+         {}},
+        {"only a colour",
+         [] { print_at(2, 10, 7, "xyz"); },
+         [] { print_at(2, 11, 4, "y"); },
+         true,
+         true,
+         {{2, 11, 11}}},
+        {"half of a two-byte character overwritten",
+         [] { print_at(8, 20, 7, "漢字"); },
+         [] { print_at(8, 21, 7, "a"); },
+         true,
+         true,
+         {{8, 20, 21}}},
+        {"two rows",
+         [] { print_at(9, 1, 7, "a"); },
+         [] {
+             print_at(12, 80, 7, "b");
+             print_at(9, 1, 7, "c");
+         },
+         true,
+         true,
+         {{9, 1, 1}, {12, 80, 80}}},
+    };
+    for (const Case& c : cases) {
+        console_clear(ClearKind::TextWindow);
+        console_locate(1, 1, 0, 0, 15);
+        c.before();
+        const TextLayer before = text_layer_now(c.blink_before);
+        c.change();
+        const TextLayer after = text_layer_now(c.blink_after);
+        EXPECT_EQ(changed_cells(before, after), c.expected) << c.name;
+    }
+}
+
+// The text screen never leaves half of a two-byte character behind, but a
+// picture composed from one that did still shows the half as it is: a cell
+// that was the second half of a character is composed again with it.
+TEST_F(ComposeTest, ChangedCellsTakeTheOldPartnerOfAChangedHalf) {
+    TextLayer before = text_layer_now(true);
+    before.cells[10] = TextCell{0x8A, 7, CellHalf::Lead};
+    before.cells[11] = TextCell{0xBF, 7, CellHalf::Trail};
+    TextLayer after = before;
+    after.cells[10] = TextCell{'a', 7, CellHalf::Single};
+    EXPECT_EQ(changed_cells(before, after), (std::vector<CellSpan>{{1, 11, 12}}));
+    EXPECT_EQ(changed_cells(after, before), (std::vector<CellSpan>{{1, 11, 12}}));
+}
+
+// Composing only the changed cells into the old picture gives, dot for dot,
+// the picture composed whole: random screens of every kind of character and
+// colour over varied graphics, and random changes of text, cursor and blink.
+TEST_F(ComposeTest, ComposingTheChangedCellsGivesTheWholePicture) {
+    std::mt19937 random(1994);
+    const std::vector<std::string> pieces = {"A", "z", "0", " ", "ﾃ", "ｽﾞ", "漢", "字か", "┌─", "Ⅱ", "a漢b"};
+    for (int box = 0; box < 60; ++box) {
+        const int x = static_cast<int>(random() % 600), y = static_cast<int>(random() % 380);
+        gfx_line(x, y, x + static_cast<int>(random() % 40), y + static_cast<int>(random() % 20),
+                 static_cast<int>(random() % 16), LineKind::FilledBox);
+    }
+    auto scribble = [&](int writes) {
+        for (int i = 0; i < writes; ++i) {
+            print_at(1 + static_cast<int>(random() % 25), 1 + static_cast<int>(random() % 76),
+                     static_cast<int>(random() % 32), pieces[random() % pieces.size()]);
+        }
+        if (random() % 2 == 0) {
+            const int first = static_cast<int>(random() % 16);
+            console_locate(1 + static_cast<int>(random() % 25), 1 + static_cast<int>(random() % 80),
+                           static_cast<int>(random() % 2), first,
+                           first + static_cast<int>(random() % (16 - first)));
+        }
+    };
+    std::vector<uint32_t> whole(pixels_.size());
+    int rounds_with_changes = 0;
+    for (int round = 0; round < 300; ++round) {
+        console_clear(ClearKind::TextWindow);
+        scribble(40);
+        const bool blink_before = random() % 2 == 0;
+        compose(blink_before);
+        const TextLayer before = text_layer_now(blink_before);
+        scribble(static_cast<int>(random() % 4));
+        const bool blink_after = random() % 2 == 0;
+        const std::vector<CellSpan> spans = changed_cells(before, text_layer_now(blink_after));
+        rounds_with_changes += spans.empty() ? 0 : 1;
+        for (const CellSpan& span : spans) {
+            compose_cells(pixels_.data(), span, blink_after);
+        }
+        compose_picture(whole.data(), blink_after);
+        int wrong = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            wrong += whole[i] != pixels_[i] ? 1 : 0;
+        }
+        ASSERT_EQ(wrong, 0) << "round " << round;
+    }
+    EXPECT_GT(rounds_with_changes, 200) << "the changes must mostly change something";
 }
 
 }  // namespace

@@ -360,3 +360,68 @@ TEST(SdlModuleEntry, RefusesACallOfAnotherInterface) {
         EXPECT_TRUE(message.ends_with("; headless runs need no window\n")) << message;
     }
 }
+
+// The window composes a blink and a change of text only in the cells they
+// touch, uploads only those, and then shows what a whole composing shows.
+TEST_F(SdlFrontEndTest, ABlinkAndATypedKeyRedrawOnlyTheirCells) {
+    gfx_palette(1, 0x0F0);
+    gfx_line(0, 0, 639, 399, 1);
+    gfx_line(100, 380, 400, 399, 5, LineKind::FilledBox);
+    console_print_at(25, 39, 6, "09");
+    console_print_at(25, 41, 6 + COLOUR_BLINK, ":");
+    console_print_at(25, 42, 6, "05");
+    console_print_at(3, 5, 7, "漢字 AB");
+    console_locate(1, 1, 0);
+    // The window shows a picture at scale 2, filling it.
+    auto window_shows = [&](bool blink_on) {
+        std::vector<uint32_t> expected(static_cast<size_t>(GFX_WIDTH_DOTS) * GFX_HEIGHT_DOTS);
+        compose_picture(expected.data(), blink_on);
+        const int width = GFX_WIDTH_DOTS * 2, height = GFX_HEIGHT_DOTS * 2;
+        std::vector<uint32_t> shown(static_cast<size_t>(width) * height);
+        if (SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
+                                 width * 4) != 0) {
+            return -1;
+        }
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t want =
+                    expected[static_cast<size_t>(y / 2) * GFX_WIDTH_DOTS + static_cast<size_t>(x / 2)];
+                wrong += (shown[static_cast<size_t>(y) * width + x] & 0xFFFFFF) != want ? 1 : 0;
+            }
+        }
+        return wrong;
+    };
+
+    window_->present(true);
+    EXPECT_TRUE(window_->last_update().whole);
+    EXPECT_EQ(window_shows(true), 0);
+
+    window_->present(false);
+    EXPECT_FALSE(window_->last_update().whole);
+    EXPECT_EQ(window_->last_update().cells, 1) << "the colon alone blinks";
+    EXPECT_EQ(window_->last_update().rects, 1);
+    EXPECT_EQ(window_shows(false), 0);
+
+    // The same phase again: nothing to compose.
+    EXPECT_TRUE(window_->up_to_date(false));
+
+    // A key typed over the first half of a two-byte character takes the
+    // whole character, and so does the cursor on the second half of one.
+    console_print_at(3, 5, 7, "x");
+    console_locate(3, 8, 1);
+    window_->present(false);
+    EXPECT_FALSE(window_->last_update().whole);
+    EXPECT_EQ(window_->last_update().cells, 2);
+    EXPECT_EQ(window_shows(false), 0);
+    window_->present(true);
+    EXPECT_EQ(window_->last_update().cells, 3) << "the colon and the character under the cursor";
+    EXPECT_EQ(window_->last_update().rects, 2);
+    EXPECT_EQ(window_shows(true), 0);
+
+    // Graphics can be anywhere, so they compose the whole picture.
+    gfx_pset(7, 7, 5);
+    window_->present(true);
+    EXPECT_TRUE(window_->last_update().whole);
+    EXPECT_EQ(window_shows(true), 0);
+}
