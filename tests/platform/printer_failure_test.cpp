@@ -159,15 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"no-such-printer-command-velna 2> /dev/null", &SMALL_JOB,
                                   PrintOutcome::Failed}));
 
-TEST_F(PrinterFailure, AFileThatTakesNoMoreFailsTheJob) {
-    ScopedEnv sink("VELNA_PRINTER", "/dev/full");
-    printer_job_begin();
-    EXPECT_EQ(printer_write("\x1b@"), DosError::DeviceFault);
-    EXPECT_EQ(printer_write("more"), DosError::DeviceFault);
-    EXPECT_EQ(printer_job_end(), PrintOutcome::Failed);
-    EXPECT_EQ(front_end_.events, (std::vector<std::string>{"start", "0"}));
-}
-
 TEST_F(PrinterFailure, EscGivesUpTheWaitAndEndsTheCommand) {
     command_with_pid("exec sleep 100");
     front_end_.esc_when = [this] { return !temp_.read("pid").empty(); };

@@ -106,13 +106,26 @@ TEST_F(Printer, ACommandSinkGetsTheBytesThroughAPipe) {
     EXPECT_EQ(temp_.read("piped"), "raw text\r\n");
 }
 
-TEST_F(Printer, ASinkThatCannotBeOpenedFailsTheFirstWrite) {
-    ScopedEnv sink("VELNA_PRINTER", temp_.at("no/such/dir/lp").c_str());
-    printer_job_begin();
-    EXPECT_EQ(printer_write("\x1b@"), DosError::DeviceUnavailable);
-    EXPECT_EQ(printer_write("more"), DosError::DeviceUnavailable);
-    EXPECT_EQ(printer_job_end(), PrintOutcome::NotOpened);
-    EXPECT_EQ(front_end_.events, (std::vector<std::string>{"start", "failed 0"}));
+// A sink that cannot be opened fails the first write, one that takes no
+// bytes the first it refuses; either way every write after it fails too.
+TEST_F(Printer, ASinkThatTakesNothingFailsEveryWriteAndTheJob) {
+    const struct {
+        std::string sink;
+        DosError error;
+        PrintOutcome outcome;
+    } cases[] = {
+        {temp_.at("no/such/dir/lp"), DosError::DeviceUnavailable, PrintOutcome::NotOpened},
+        {"/dev/full", DosError::DeviceFault, PrintOutcome::Failed},
+    };
+    for (const auto& c : cases) {
+        front_end_.events.clear();
+        ScopedEnv sink("VELNA_PRINTER", c.sink.c_str());
+        printer_job_begin();
+        EXPECT_EQ(printer_write("\x1b@"), c.error) << c.sink;
+        EXPECT_EQ(printer_write("more"), c.error) << c.sink;
+        EXPECT_EQ(printer_job_end(), c.outcome) << c.sink;
+        EXPECT_EQ(front_end_.events, (std::vector<std::string>{"start", "failed 0"})) << c.sink;
+    }
 }
 
 TEST_F(Printer, WithoutASinkEveryRawJobGoesToANewFileInTheTemporaryDirectory) {
