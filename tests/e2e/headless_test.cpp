@@ -8,45 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
+#include "own_run.h"
 
 namespace {
 
-class BinaryRun : public ::testing::Test {
+class BinaryRun : public OwnRunTest {
 protected:
-    BinaryRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velna-e2e-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            dir_ = pattern;
-        }
-    }
-    ~BinaryRun() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    BinaryRun() : OwnRunTest("e2e") {}
 
     // Exit status of the program, -1 when it did not exit normally.
     int run(std::vector<std::string> args) {
         args.insert(args.begin(), VELNA_BINARY);
-        // The run's drives and home are its own directory, whatever the
-        // environment of the test says.
-        std::filesystem::create_directories(dir_ / "home");
-        return process::run({args,
-                             {"VELNA_DRIVES=A=" + dir_.string(), "HOME=" + (dir_ / "home").string(), "XDG_*",
-                              "XDG_STATE_HOME=" + (dir_ / "home" / "state").string()},
-                             (dir_ / "stdout.txt").string(),
-                             (dir_ / "stderr.txt").string(),
-                             dir_.string()});
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return runProgram(args);
     }
     std::string prefix() const { return (dir_ / "snap-").string(); }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(BinaryRun, HeadlessRunEndsWithStatusAndEndSnap) {

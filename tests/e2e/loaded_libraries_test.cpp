@@ -11,45 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
+#include "own_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class LoadedLibraries : public ::testing::Test {
+class LoadedLibraries : public OwnRunTest {
 protected:
-    LoadedLibraries() {
-        std::string pattern = (fs::temp_directory_path() / "velna-libraries-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-        fs::create_directories(dir_ / "home");
+    LoadedLibraries() : OwnRunTest("libraries") {
         std::ofstream(dir_ / "table.txt") << "X\tY\n1\t2.5\n2\t4.1\n3\t6.2\n4\t7.9\n";
-    }
-    ~LoadedLibraries() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // Exit status of an export of the table to file_name in the run's own
     // drive; the loader's account of every library it maps goes to stderr.
     int export_to(const std::string& file_name, std::vector<std::string> environment) {
-        const std::string home = (dir_ / "home").string();
-        environment.insert(environment.end(), {"VELNA_DRIVES=A=" + dir_.string(), "TEMP=" + dir_.string(),
-                                               "HOME=" + home, "XDG_*", "XDG_STATE_HOME=" + home + "/state"});
-        return process::run({{VELNA_BINARY, "--export=" + file_name, "table.txt"},
-                             environment,
-                             (dir_ / "stdout.txt").string(),
-                             (dir_ / "stderr.txt").string(),
-                             dir_.string()});
+        return runProgram({VELNA_BINARY, "--export=" + file_name, "table.txt"}, std::move(environment));
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path dir_;
 };
 
 TEST_F(LoadedLibraries, APngExportMapsNeitherSdlNorCairoAndAnSvgExportLoadsCairo) {

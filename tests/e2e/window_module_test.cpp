@@ -10,42 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
+#include "own_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class WindowModule : public ::testing::Test {
+class WindowModule : public OwnRunTest {
 protected:
-    WindowModule() {
-        std::string pattern = (fs::temp_directory_path() / "velna-module-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-        fs::create_directories(dir_ / "home");
-    }
-    ~WindowModule() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    WindowModule() : OwnRunTest("module") {}
 
     // Exit status of the program; no display is at hand, so a window can
     // only be refused, by the module once it has loaded.
-    int run(std::vector<std::string> args, std::vector<std::string> environment = {}) {
-        const std::string home = (dir_ / "home").string();
-        environment.insert(environment.end(), {"VELNA_DRIVES=A=" + dir_.string(), "TEMP=" + dir_.string(),
-                                               "HOME=" + home, "XDG_*", "XDG_STATE_HOME=" + home + "/state",
-                                               "DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
-        return process::run({args, environment, (dir_ / "stdout.txt").string(),
-                             (dir_ / "stderr.txt").string(), dir_.string()});
+    int run(const std::vector<std::string>& args, std::vector<std::string> environment = {}) {
+        environment.insert(environment.end(), {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+        return runProgram(args, std::move(environment));
     }
-    std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path dir_;
 };
 
 // The module's own answer shows that it loaded with every symbol bound,
