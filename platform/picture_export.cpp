@@ -128,9 +128,17 @@ std::string write_png(PendingFile& file, const std::string& target, const Pictur
     picture.scale = request.scale;
     for (const int grb : request.palette) picture.palette.push_back(gfx_grb_to_rgb(grb));
     picture.indices = gfx_pixels();
-    const std::string error = png_write_palette(
-        picture, [&file](const uint8_t* bytes, size_t size) { return write_all(file, bytes, size); });
-    return error.empty() ? "" : "cannot write " + target + ": " + error;
+    // The encoder gives its chunks in many small pieces; the picture is
+    // small, so it goes to the file in one write.
+    std::string encoded;
+    const std::string error = png_write_palette(picture, [&encoded](const uint8_t* bytes, size_t size) {
+        encoded.append(reinterpret_cast<const char*>(bytes), size);
+        return true;
+    });
+    if (!error.empty()) return "cannot write " + target + ": " + error;
+    if (!write_all(file, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size()))
+        return "cannot write " + target;
+    return "";
 }
 
 // ---- SVG and PDF: the shapes replayed into cairo.
