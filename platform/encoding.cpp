@@ -92,13 +92,28 @@ std::string convert(Converter& converter, std::string_view text, std::string_vie
     return result;
 }
 
+// ASCII is the same bytes in both encodings, and most names, keys and
+// numbers are nothing else: they pass as they are, and a run that meets no
+// other text never loads the converters at all.
+bool only_ascii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<uint8_t>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string sjis_to_utf8(std::string_view sjis) {
+    if (only_ascii(sjis)) return std::string(sjis);
     static const std::string replacement(reinterpret_cast<const char*>(u8"\uFFFD"));
     return convert(sjis_to_utf8_converter(), sjis, replacement, bad_sjis_length, nullptr);
 }
 
 std::string utf8_to_sjis(std::string_view utf8, bool* lossless, std::string_view replacement) {
+    if (only_ascii(utf8)) {
+        if (lossless) *lossless = true;
+        return std::string(utf8);
+    }
     return convert(utf8_to_sjis_converter(), utf8, replacement, bad_utf8_length, lossless);
 }

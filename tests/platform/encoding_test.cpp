@@ -10,6 +10,13 @@ std::string utf8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
 }
 
+// Every code below 128, the control codes included.
+std::string everyAsciiCode() {
+    std::string codes;
+    for (int code = 0; code < 0x80; ++code) codes += static_cast<char>(code);
+    return codes;
+}
+
 struct RoundTrip {
     const char* name;
     std::string sjis;
@@ -19,6 +26,9 @@ struct RoundTrip {
 TEST(Encoding, RoundTripsBothWays) {
     const RoundTrip cases[] = {
         {"ascii, backslash and tilde", "A\\~ z", utf8(u8"A\\~ z")},
+        {"every ascii code", everyAsciiCode(), everyAsciiCode()},
+        {"ascii around a kanji", everyAsciiCode() + "\x8A\xBF" + everyAsciiCode(),
+         everyAsciiCode() + utf8(u8"漢") + everyAsciiCode()},
         {"half-width katakana", "\xB1\xB2\xDF", utf8(u8"ｱｲﾟ")},
         {"full-width yen", "\x81\x8F", utf8(u8"￥")},
         {"roman numeral two", "\x87\x55", utf8(u8"Ⅱ")},
