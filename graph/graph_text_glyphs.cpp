@@ -8,9 +8,15 @@ constexpr int SMALL_GLYPH_ALT_COLOUR = 14;
 constexpr int NUMBER_GLYPH_COLOUR = 13;
 constexpr int NUMBER_GLYPH_TOP_ROWS = NUMBER_GLYPH_HEIGHT_DOTS - NUMBER_FONT_ROWS;
 
+constexpr int GLYPH_PLANES = 4;
+
+// The eight dots of a row of a fresh image, in one colour: each plane of
+// the colour holds the row's bits, the others stay clear.
 void setRow(GfxImage& image, int y, uint8_t bits, int colour) {
-    for (int x = 0; x < 8; ++x) {
-        if (bits & (0x80u >> x)) gfx_image_set(image, x, y, colour);
+    const auto rowBytes = static_cast<size_t>((image.width_dots + 7) / 8);
+    for (int plane = 0; plane < GLYPH_PLANES; ++plane) {
+        if ((colour >> plane) & 1)
+            image.rows[(static_cast<size_t>(y) * GLYPH_PLANES + plane) * rowBytes] |= bits;
     }
 }
 
