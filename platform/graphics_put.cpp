@@ -70,10 +70,9 @@ constexpr std::array<uint64_t, 256> make_spread() {
 constexpr std::array<uint64_t, 256> SPREAD = make_spread();
 
 // One row of the image onto a row of the plane, a byte of each colour plane
-// at a time. The
-// set dots go to the record as runs of one colour, as dot after dot would
-// have joined them.
-template <PutMode mode, bool recorded>
+// at a time. The set dots go to the record as runs of one colour, as dot
+// after dot would have joined them.
+template <PutMode mode>
 void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int64_t first_col,
              int64_t last_col, int64_t left_x, int64_t y) {
     int64_t run_left = 0;
@@ -94,21 +93,6 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
         const uint64_t colours = SPREAD[planes[byte]] | SPREAD[planes[plane_bytes + byte]] << 1 |
                                  SPREAD[planes[2 * plane_bytes + byte]] << 2 |
                                  SPREAD[planes[3 * plane_bytes + byte]] << 3;
-        // With no runs to record, the eight dots of a byte go at once: a dot
-        // of colour 0 changes nothing under OR and XOR, and a replacing put
-        // has cleared its box already. Near the plane's edges, and on a
-        // machine whose bytes run the other way, dot by dot.
-        if constexpr (!recorded && std::endian::native == std::endian::little) {
-            const int64_t eight_x = left_x + byte_start;
-            if (eight_x >= 0 && eight_x + 8 <= GFX_WIDTH_DOTS) {
-                const uint64_t mine = colours & SPREAD[columns] * 0xFF;
-                uint64_t under = 0;
-                std::memcpy(&under, plane_row + eight_x, sizeof under);
-                under = mode == PutMode::Xor ? under ^ mine : under | mine;
-                std::memcpy(plane_row + eight_x, &under, sizeof under);
-                continue;
-            }
-        }
         while (set != 0) {
             const int k = std::countl_zero(set);
             set = static_cast<uint8_t>(set & ~(0x80u >> k));
@@ -116,7 +100,6 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
             const int64_t dot_x = left_x + byte_start + k;
             uint8_t& dot = plane_row[dot_x];
             dot = combine(dot, colour, mode);
-            if constexpr (!recorded) continue;
             if (dot == run_colour && dot_x == run_right + 1) {
                 run_right = dot_x;
                 continue;
@@ -126,16 +109,65 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
             run_colour = dot;
         }
     }
-    if constexpr (recorded) record_run(y, run_left, run_right, run_colour);
+    record_run(y, run_left, run_right, run_colour);
 }
 
+// The columns and rows of the image that fall inside the clipping.
+struct PutBox {
+    int64_t first_col = 0;
+    int64_t last_col = -1;
+    int64_t first_row = 0;
+    int64_t last_row = -1;
+};
+
+// With no runs to record, the eight dots of a byte go at once: a dot of
+// colour 0 changes nothing under OR and XOR, and a replacing put has cleared
+// its box already. Near the plane's edges, and on a machine whose bytes run
+// the other way, dot by dot.
 template <PutMode mode>
-void put_row(bool recorded, uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int64_t first_col,
-             int64_t last_col, int64_t left_x, int64_t y) {
-    if (recorded) {
-        put_row<mode, true>(plane_row, planes, plane_bytes, first_col, last_col, left_x, y);
-    } else {
-        put_row<mode, false>(plane_row, planes, plane_bytes, first_col, last_col, left_x, y);
+void put_unrecorded(uint8_t* page, const GfxImage& image, Dot at, const PutBox& box) {
+    const size_t plane_bytes = plane_row_bytes(image.width_dots);
+    const int64_t first_byte = box.first_col / 8;
+    const int64_t last_byte = box.last_col / 8;
+    const auto first_mask = static_cast<uint8_t>(0xFFu >> (box.first_col % 8));
+    const auto last_mask = static_cast<uint8_t>(0xFFu << (7 - box.last_col % 8));
+    for (int64_t r = box.first_row; r <= box.last_row; ++r) {
+        uint8_t* plane_row = page + (at.y + r) * GFX_WIDTH_DOTS;
+        const uint8_t* planes = image.rows.data() + static_cast<size_t>(r) * IMAGE_PLANES * plane_bytes;
+        if (mode == PutMode::Replace) {
+            std::fill(plane_row + at.x + box.first_col, plane_row + at.x + box.last_col + 1, uint8_t{0});
+        }
+        for (int64_t b = first_byte; b <= last_byte; ++b) {
+            const auto byte = static_cast<size_t>(b);
+            uint8_t columns = 0xFF;
+            if (b == first_byte) columns &= first_mask;
+            if (b == last_byte) columns &= last_mask;
+            auto set =
+                static_cast<uint8_t>((planes[byte] | planes[plane_bytes + byte] |
+                                      planes[2 * plane_bytes + byte] | planes[3 * plane_bytes + byte]) &
+                                     columns);
+            if (set == 0) continue;
+            const uint64_t colours = SPREAD[planes[byte]] | SPREAD[planes[plane_bytes + byte]] << 1 |
+                                     SPREAD[planes[2 * plane_bytes + byte]] << 2 |
+                                     SPREAD[planes[3 * plane_bytes + byte]] << 3;
+            const int64_t eight_x = at.x + b * 8;
+            if constexpr (std::endian::native == std::endian::little) {
+                if (eight_x >= 0 && eight_x + 8 <= GFX_WIDTH_DOTS) {
+                    const uint64_t mine = colours & SPREAD[columns] * 0xFF;
+                    uint64_t under = 0;
+                    std::memcpy(&under, plane_row + eight_x, sizeof under);
+                    under = mode == PutMode::Xor ? under ^ mine : under | mine;
+                    std::memcpy(plane_row + eight_x, &under, sizeof under);
+                    continue;
+                }
+            }
+            while (set != 0) {
+                const int k = std::countl_zero(set);
+                set = static_cast<uint8_t>(set & ~(0x80u >> k));
+                uint8_t& dot = plane_row[eight_x + k];
+                dot = combine(dot, static_cast<uint8_t>(colours >> (8 * k) & 15), mode);
+            }
+        }
     }
 }
 
@@ -169,39 +201,51 @@ void gfx_put(int x, int y, const GfxImage& image, PutMode mode) {
     const Rect& clip = state().clip;
     const int rows = complete_rows(image);
     if (rows == 0 || clip.empty()) return;
-    const int64_t first_col = std::max<int64_t>(0, clip.left - at.x);
-    const int64_t last_col = std::min<int64_t>(image.width_dots - 1, clip.right - at.x);
-    const int64_t first_row = std::max<int64_t>(0, clip.top - at.y);
-    const int64_t last_row = std::min<int64_t>(rows - 1, clip.bottom - at.y);
-    if (first_row > last_row || first_col > last_col) return;
+    const PutBox box{std::max<int64_t>(0, clip.left - at.x),
+                     std::min<int64_t>(image.width_dots - 1, clip.right - at.x),
+                     std::max<int64_t>(0, clip.top - at.y), std::min<int64_t>(rows - 1, clip.bottom - at.y)};
+    if (box.first_row > box.last_row || box.first_col > box.last_col) return;
     uint8_t* page = shown_page();
+    mark_changed();
+    if (!state().records[0].complete) {
+        switch (mode) {
+            case PutMode::Replace:
+                put_unrecorded<PutMode::Replace>(page, image, at, box);
+                break;
+            case PutMode::Or:
+                put_unrecorded<PutMode::Or>(page, image, at, box);
+                break;
+            case PutMode::Xor:
+                put_unrecorded<PutMode::Xor>(page, image, at, box);
+                break;
+        }
+        return;
+    }
     // A replacing put is its box cleared and its set dots on top; the other
     // modes change only the set dots.
     if (mode == PutMode::Replace) {
-        record_fill(at.x + first_col, at.y + first_row, at.x + last_col, at.y + last_row, 0);
+        record_fill(at.x + box.first_col, at.y + box.first_row, at.x + box.last_col, at.y + box.last_row, 0);
     }
     const size_t plane_bytes = plane_row_bytes(image.width_dots);
-    const bool recorded = state().records[0].complete;
-    for (int64_t r = first_row; r <= last_row; ++r) {
+    for (int64_t r = box.first_row; r <= box.last_row; ++r) {
         uint8_t* plane_row = page + (at.y + r) * GFX_WIDTH_DOTS;
         const uint8_t* planes = image.rows.data() + static_cast<size_t>(r) * IMAGE_PLANES * plane_bytes;
         if (mode == PutMode::Replace) {
-            std::fill(plane_row + at.x + first_col, plane_row + at.x + last_col + 1, uint8_t{0});
+            std::fill(plane_row + at.x + box.first_col, plane_row + at.x + box.last_col + 1, uint8_t{0});
         }
         switch (mode) {
             case PutMode::Replace:
-                put_row<PutMode::Replace>(recorded, plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                put_row<PutMode::Replace>(plane_row, planes, plane_bytes, box.first_col, box.last_col, at.x,
                                           at.y + r);
                 break;
             case PutMode::Or:
-                put_row<PutMode::Or>(recorded, plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                put_row<PutMode::Or>(plane_row, planes, plane_bytes, box.first_col, box.last_col, at.x,
                                      at.y + r);
                 break;
             case PutMode::Xor:
-                put_row<PutMode::Xor>(recorded, plane_row, planes, plane_bytes, first_col, last_col, at.x,
+                put_row<PutMode::Xor>(plane_row, planes, plane_bytes, box.first_col, box.last_col, at.x,
                                       at.y + r);
                 break;
         }
     }
-    mark_changed();
 }

@@ -156,7 +156,7 @@ TEST_F(PutModelTest, RandomBitmapsMatchTheDotByDotModel) {
     const PutMode modes[] = {PutMode::Replace, PutMode::Or, PutMode::Xor};
     for (int trial = 0; trial < 400 && !HasFailure(); ++trial) {
         SCOPED_TRACE(trial);
-        const bool kept = trial % 4 != 3;
+        const bool kept = trial % 2 == 0;
         gfx_keep_record(kept);
         random_ground(random);
         const Clip clip = random_view(random);
