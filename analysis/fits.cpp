@@ -207,6 +207,7 @@ const FitPoints& SeriesPoints::of(int k) const {
 SeriesPoints seriesPoints(const Document& d, int p) {
     SeriesPoints s;
     const int rows = std::min<int>(d.rowCount, static_cast<int>(d.dataTable.size()) - 1);
+    for (FitPoints* points : {&s.linear, &s.exponential, &s.logarithmic, &s.power}) points->reserve(rows);
     for (int row = 1; row <= rows; ++row) {
         const float xCell = logicalCell(row, 0, d);
         const float yCell = logicalCell(row, p, d);

@@ -69,6 +69,12 @@ public:
         us_.add(u);
         vs_.add(v);
     }
+    // Room for as many points as the series has rows, taken at once.
+    void reserve(int points) {
+        if (points <= 0) return;
+        u_.reserve(static_cast<size_t>(points));
+        v_.reserve(static_cast<size_t>(points));
+    }
     int count() const { return static_cast<int>(u_.size()); }
     const std::vector<double>& u() const { return u_; }
     const std::vector<double>& v() const { return v_; }
