@@ -235,37 +235,39 @@ TEST_F(StartUpTest, AFileNamedByItsHostPathMakesItsDirectoryTheDataDirectory) {
     }
 }
 
-TEST_F(StartUpTest, NamedDirectoryIsNotLeftForTheDataDirectory) {
-    makeFile("b/data/DEMO1.QD3");
-    type({"r"});
-    EXPECT_EQ(start("-DB -P\\DATA -X A:\\DEMO1"), ModeNew);
-    ASSERT_EQ(machine.waits.size(), 1u);
-    EXPECT_TRUE(shows(machine.waits[0], UNREADABLE)) << machine.waits[0].line25;
-    EXPECT_EQ(app.startFileName, "");
+// Any answer but Q to the question about a file that cannot be read starts
+// the program without it.
+TEST_F(StartUpTest, UnreadableFileStartsWithoutIt) {
+    const struct {
+        const char* file;  // made before the start, if any
+        const char* commandLine;
+        const char* answer;
+    } cases[] = {
+        {nullptr, "-X NOFILE", "R"},
+        {nullptr, "-X NOFILE", "\r"},
+        {nullptr, "-X NOFILE", "x"},
+        // The base name has over eight characters.
+        {"a/LONGNAME1.QD3", "-X LONGNAME1", "R"},
+        // The directory the file is named in is not left for the data
+        // directory, where a file of the name is.
+        {"b/data/DEMO1.QD3", "-DB -P\\DATA -X A:\\DEMO1", "r"},
+    };
+    for (const auto& c : cases) {
+        machine.waits.clear();
+        if (c.file != nullptr) makeFile(c.file);
+        type({c.answer});
+        EXPECT_EQ(start(c.commandLine), ModeNew) << c.commandLine;
+        ASSERT_EQ(machine.waits.size(), 1u) << c.commandLine;
+        EXPECT_TRUE(shows(machine.waits[0], UNREADABLE)) << machine.waits[0].line25;
+        EXPECT_EQ(app.startFileName, "") << c.commandLine;
+    }
 }
 
-TEST_F(StartUpTest, UnreadableFileStartsWithoutItOrEnds) {
-    for (const Key& answer : {Key("R"), Key("\r"), Key("x")}) {
-        machine.waits.clear();
-        type({answer});
-        EXPECT_EQ(start("-X NOFILE"), ModeNew) << answer;
-        ASSERT_EQ(machine.waits.size(), 1u);
-        EXPECT_TRUE(shows(machine.waits[0], UNREADABLE)) << machine.waits[0].line25;
-        EXPECT_EQ(app.startFileName, "");
-    }
+TEST_F(StartUpTest, QToAnUnreadableFileEnds) {
     for (const Key& answer : {Key("Q"), Key("q"), Key("ﾀ")}) {
         type({answer});
         EXPECT_THROW(start("-X NOFILE"), ProgramEnded) << answer;
     }
-}
-
-TEST_F(StartUpTest, BaseNameOverEightCharactersIsRefused) {
-    makeFile("a/LONGNAME1.QD3");
-    type({"R"});
-    EXPECT_EQ(start("-X LONGNAME1"), ModeNew);
-    ASSERT_EQ(machine.waits.size(), 1u);
-    EXPECT_TRUE(shows(machine.waits[0], UNREADABLE)) << machine.waits[0].line25;
-    EXPECT_EQ(app.startFileName, "");
 }
 
 TEST_F(StartUpTest, DiskNotReadyIsRetriedUntilTheUserGivesUp) {
