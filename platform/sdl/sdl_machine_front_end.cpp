@@ -85,9 +85,6 @@ SdlFrontEnd::SdlFrontEnd(SdlWindow& window, SdlBeep& beep, std::FILE* trace)
     : window_(window), beep_(beep), trace_(trace) {
     text_input_.reset();
     keymap_.layout = host_layout_from_key_right_of_p(SDL_GetKeyFromScancode(SDL_SCANCODE_LEFTBRACKET));
-    // Every host event then comes through the queue and ends a wait, so the
-    // wait can look again once SDL's held-back focus change is due.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 int64_t SdlFrontEnd::now_seconds() {
@@ -164,16 +161,6 @@ void SdlFrontEnd::pump(WaitKind kind, int64_t deadline_seconds) {
         if (const uint64_t audio_ms = beep_.release_when_quiet(); audio_ms != 0) {
             timeout = std::min(timeout, audio_ms);
         }
-        if (settle_due_ms_ != 0) {
-            // SDL pumps as it enters the wait, so once the time has come
-            // the next wait reports what it held back.
-            const uint64_t now_ms = SDL_GetTicks64();
-            if (now_ms >= settle_due_ms_) {
-                settle_due_ms_ = 0;
-            } else {
-                timeout = std::min(timeout, settle_due_ms_ - now_ms);
-            }
-        }
         SDL_Event event{};
         if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) != 0) {
             key_arrived = handle_event(event);
@@ -202,9 +189,6 @@ bool SdlFrontEnd::handle_event(const SDL_Event& event) {
         case SDL_KEYMAPCHANGED:
             keymap_.layout =
                 host_layout_from_key_right_of_p(SDL_GetKeyFromScancode(SDL_SCANCODE_LEFTBRACKET));
-            return false;
-        case SDL_SYSWMEVENT:
-            settle_due_ms_ = SDL_GetTicks64() + HOST_EVENT_SETTLE_MS;
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||

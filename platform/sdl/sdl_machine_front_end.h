@@ -22,11 +22,6 @@ constexpr uint64_t BLINK_HALF_PERIOD_MS = 500;
 // Presenting while the program only polls is held to about the display's
 // rate, so that a loop that polls often is not slowed down by it.
 constexpr uint64_t POLL_PRESENT_INTERVAL_MS = 16;
-// SDL on X11 holds a focus change back this long before it takes the
-// keyboard's state and reports it, and only looks again when it is pumped;
-// a wait after a host event is cut short by this much so that the change is
-// not left pending until the next key.
-constexpr uint64_t HOST_EVENT_SETTLE_MS = 250;
 // The exit status when the user closes the window twice while the program
 // takes no keys.
 constexpr int FORCED_CLOSE_EXIT_STATUS = 1;
@@ -102,7 +97,4 @@ private:
     bool close_pending_ = false;
     bool needs_show_ = true;
     uint64_t last_present_ms_ = 0;
-    // Ticks by which SDL has had its chance to report a change it holds
-    // back after a host event; 0 when nothing is pending.
-    uint64_t settle_due_ms_ = 0;
 };
