@@ -87,12 +87,13 @@ int64_t draw_segment(Dot a, Dot b, uint8_t colour, uint16_t style, int64_t phase
     // The phase is never negative, so the style's bit for dot i counts
     // round 0 to 15.
     int64_t bit = (phase + first) % 16;
+    GfxState& g = state();
     for (int64_t i = first; i <= last; ++i, minor.step(), bit = (bit + 1) & 15) {
         if (((style >> (15 - bit)) & 1u) == 0) continue;
         if (x_major) {
-            plot(a.x + sx * i, a.y + sy * minor.offset(), colour);
+            plot(g, a.x + sx * i, a.y + sy * minor.offset(), colour);
         } else {
-            plot(a.x + sx * minor.offset(), a.y + sy * i, colour);
+            plot(g, a.x + sx * minor.offset(), a.y + sy * i, colour);
         }
     }
     return dots;

@@ -125,10 +125,40 @@ struct PutBox {
 // its box already. Near the plane's edges, and on a machine whose bytes run
 // the other way, dot by dot.
 template <PutMode mode>
+void put_byte(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, size_t byte, uint8_t columns,
+              int64_t eight_x) {
+    auto set = static_cast<uint8_t>((planes[byte] | planes[plane_bytes + byte] |
+                                     planes[2 * plane_bytes + byte] | planes[3 * plane_bytes + byte]) &
+                                    columns);
+    if (set == 0) return;
+    const uint64_t colours = SPREAD[planes[byte]] | SPREAD[planes[plane_bytes + byte]] << 1 |
+                             SPREAD[planes[2 * plane_bytes + byte]] << 2 |
+                             SPREAD[planes[3 * plane_bytes + byte]] << 3;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (eight_x >= 0 && eight_x + 8 <= GFX_WIDTH_DOTS) {
+            const uint64_t mine = colours & SPREAD[columns] * 0xFF;
+            uint64_t under = 0;
+            std::memcpy(&under, plane_row + eight_x, sizeof under);
+            under = mode == PutMode::Xor ? under ^ mine : under | mine;
+            std::memcpy(plane_row + eight_x, &under, sizeof under);
+            return;
+        }
+    }
+    while (set != 0) {
+        const int k = std::countl_zero(set);
+        set = static_cast<uint8_t>(set & ~(0x80u >> k));
+        uint8_t& dot = plane_row[eight_x + k];
+        dot = combine(dot, static_cast<uint8_t>(colours >> (8 * k) & 15), mode);
+    }
+}
+
+// The rows of the image without a record, the edge columns masked once for
+// the whole put; an image one byte wide, as markers are, in a plain loop.
+template <PutMode mode>
 void put_unrecorded(uint8_t* page, const GfxImage& image, Dot at, const PutBox& box) {
     const size_t plane_bytes = plane_row_bytes(image.width_dots);
-    const int64_t first_byte = box.first_col / 8;
-    const int64_t last_byte = box.last_col / 8;
+    const auto first_byte = static_cast<size_t>(box.first_col / 8);
+    const auto last_byte = static_cast<size_t>(box.last_col / 8);
     const auto first_mask = static_cast<uint8_t>(0xFFu >> (box.first_col % 8));
     const auto last_mask = static_cast<uint8_t>(0xFFu << (7 - box.last_col % 8));
     for (int64_t r = box.first_row; r <= box.last_row; ++r) {
@@ -137,37 +167,18 @@ void put_unrecorded(uint8_t* page, const GfxImage& image, Dot at, const PutBox& 
         if (mode == PutMode::Replace) {
             std::fill(plane_row + at.x + box.first_col, plane_row + at.x + box.last_col + 1, uint8_t{0});
         }
-        for (int64_t b = first_byte; b <= last_byte; ++b) {
-            const auto byte = static_cast<size_t>(b);
-            uint8_t columns = 0xFF;
-            if (b == first_byte) columns &= first_mask;
-            if (b == last_byte) columns &= last_mask;
-            auto set =
-                static_cast<uint8_t>((planes[byte] | planes[plane_bytes + byte] |
-                                      planes[2 * plane_bytes + byte] | planes[3 * plane_bytes + byte]) &
-                                     columns);
-            if (set == 0) continue;
-            const uint64_t colours = SPREAD[planes[byte]] | SPREAD[planes[plane_bytes + byte]] << 1 |
-                                     SPREAD[planes[2 * plane_bytes + byte]] << 2 |
-                                     SPREAD[planes[3 * plane_bytes + byte]] << 3;
-            const int64_t eight_x = at.x + b * 8;
-            if constexpr (std::endian::native == std::endian::little) {
-                if (eight_x >= 0 && eight_x + 8 <= GFX_WIDTH_DOTS) {
-                    const uint64_t mine = colours & SPREAD[columns] * 0xFF;
-                    uint64_t under = 0;
-                    std::memcpy(&under, plane_row + eight_x, sizeof under);
-                    under = mode == PutMode::Xor ? under ^ mine : under | mine;
-                    std::memcpy(plane_row + eight_x, &under, sizeof under);
-                    continue;
-                }
-            }
-            while (set != 0) {
-                const int k = std::countl_zero(set);
-                set = static_cast<uint8_t>(set & ~(0x80u >> k));
-                uint8_t& dot = plane_row[eight_x + k];
-                dot = combine(dot, static_cast<uint8_t>(colours >> (8 * k) & 15), mode);
-            }
+        if (first_byte == last_byte) {
+            put_byte<mode>(plane_row, planes, plane_bytes, first_byte, first_mask & last_mask,
+                           at.x + static_cast<int64_t>(first_byte) * 8);
+            continue;
         }
+        put_byte<mode>(plane_row, planes, plane_bytes, first_byte, first_mask,
+                       at.x + static_cast<int64_t>(first_byte) * 8);
+        for (size_t byte = first_byte + 1; byte < last_byte; ++byte) {
+            put_byte<mode>(plane_row, planes, plane_bytes, byte, 0xFF, at.x + static_cast<int64_t>(byte) * 8);
+        }
+        put_byte<mode>(plane_row, planes, plane_bytes, last_byte, last_mask,
+                       at.x + static_cast<int64_t>(last_byte) * 8);
     }
 }
 

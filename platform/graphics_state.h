@@ -96,13 +96,16 @@ void record_line(Dot a, Dot b, int64_t steps, int64_t first, int64_t last, uint8
 bool record_arc(Dot centre, int64_t rx, int64_t ry, uint8_t colour, bool full, double start_rad,
                 double end_rad);
 
-// Sets one dot of page 0 when it lies inside the clipping rectangle.
-inline void plot(int64_t x, int64_t y, uint8_t colour) {
-    GfxState& g = state();
+// Sets one dot of page 0 when it lies inside the clipping rectangle; a
+// caller that plots many dots passes the state it has already taken.
+inline void plot(GfxState& g, int64_t x, int64_t y, uint8_t colour) {
     if (!g.clip.contains(x, y)) return;
     g.pages[0][static_cast<size_t>(y * GFX_WIDTH_DOTS + x)] = colour;
     g.changed = true;
     if (g.record_plots) record_dot(x, y, colour);
+}
+inline void plot(int64_t x, int64_t y, uint8_t colour) {
+    plot(state(), x, y, colour);
 }
 
 // Maps a drawing coordinate through the world window onto the device.
