@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/platform.h"
 #include "support/recording_machine.h"
+#include "support/test_data.h"
 
 namespace datafile_test {
 
@@ -48,10 +49,7 @@ protected:
 };
 
 inline std::string fixtureBytes(const std::string& name) {
-    std::ifstream in(std::string(VELNA_TEST_DATA) + "/datafile/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testDataBytes("datafile", name);
 }
 
 class DataFileTest : public ::testing::Test {

@@ -36,7 +36,7 @@ protected:
     }
 
     static void copyFixture(const std::string& name, const std::filesystem::path& to) {
-        std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/" + name, to);
+        std::filesystem::copy_file(testDataPath("datafile", name), to);
     }
     static void setDate(const std::filesystem::path& path, int year, int month, int day) {
         ASSERT_TRUE(set_file_date(path.string(), year, month, day)) << path;

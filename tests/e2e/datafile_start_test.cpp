@@ -12,12 +12,7 @@ protected:
     void putFile(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / "a" / name, std::ios::binary) << bytes;
     }
-    static std::string fixture(const std::string& name) {
-        std::ifstream in(std::string(VELNA_TEST_DATA) + "/datafile/" + name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    static std::string fixture(const std::string& name) { return testDataBytes("datafile", name); }
 };
 
 TEST_F(DataFileStart, TheNamedFileOpensOnTheDataSheet) {

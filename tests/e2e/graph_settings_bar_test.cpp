@@ -10,7 +10,7 @@ const char* TIME = "2024-01-02T09:05:30";
 class GraphSettingsFromBar : public ShellRun {
 protected:
     void putSmallFile() {
-        std::ifstream in(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3", std::ios::binary);
+        std::ifstream in(testDataPath("datafile", "SMALL.QD3"), std::ios::binary);
         std::ofstream(dir / "a" / "SMALL.QD3", std::ios::binary) << in.rdbuf();
     }
 };

@@ -9,8 +9,7 @@ const char* TIME = "2024-01-02T09:05:30";
 class JourneyRoundTrip : public ShellRun {
 protected:
     JourneyRoundTrip() {
-        std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3",
-                                   dir / "a" / "SMALL.QD3");
+        std::filesystem::copy_file(testDataPath("datafile", "SMALL.QD3"), dir / "a" / "SMALL.QD3");
     }
     std::string sheetRows(const std::string& name) const {
         std::string rows;

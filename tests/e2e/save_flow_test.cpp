@@ -111,8 +111,7 @@ TEST_F(SaveFlow, BackFromTheSaveTheResultsKeepTheirLogarithms) {
 // its own, and f･7 saves into its directory rather than the start directory.
 TEST_F(SaveFlow, AFileNamedByItsHostPathIsSavedBackWhereItCameFrom) {
     std::filesystem::create_directories(dir / "elsewhere");
-    std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3",
-                               dir / "elsewhere" / "small.qd3");
+    std::filesystem::copy_file(testDataPath("datafile", "SMALL.QD3"), dir / "elsewhere" / "small.qd3");
     ASSERT_EQ(
         run("F7 SNAP:save \"copy    \" ENTER SNAP:sheet", {(dir / "elsewhere" / "small.qd3").string()}, TIME),
         3)

@@ -11,10 +11,7 @@ const char* TO_BAR = "F6 ENTER F3 ";
 
 class ShellBar : public ShellRun {
 protected:
-    ShellBar() {
-        std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/SMALL.QD3",
-                                   dir / "a" / "SMALL.QD3");
-    }
+    ShellBar() { std::filesystem::copy_file(testDataPath("datafile", "SMALL.QD3"), dir / "a" / "SMALL.QD3"); }
     // Over the results the bar's R key names the switch of the logarithms.
     std::string barLine() const {
         std::string line = lineOf(expected("shell_bar.txt"), 25);

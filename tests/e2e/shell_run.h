@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "support/png_picture.h"
 #include "support/process.h"
+#include "support/test_data.h"
 
 // Key scripts are UTF-8, while the narrow literals of the tests are Shift-JIS.
 inline std::string utf8(std::u8string_view text) {

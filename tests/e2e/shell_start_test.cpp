@@ -76,8 +76,7 @@ TEST_F(ShellStart, InvalidOptionsEndWithTheMessage) {
 }
 
 TEST_F(ShellStart, StartFileIsFoundInTheDataDirectoryAfterTheCurrentOne) {
-    std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/EMPTY.QD3",
-                               dir / "b" / "DATA" / "DEMO1.QD3");
+    std::filesystem::copy_file(testDataPath("datafile", "EMPTY.QD3"), dir / "b" / "DATA" / "DEMO1.QD3");
     ASSERT_EQ(run("SNAP:first", {"-DB-P\\DATA", "DEMO1"}, TIME), 3) << read("stderr.txt");
     // Neither a question nor the title: the named file is read first and
     // opens on the data sheet.

@@ -9,12 +9,7 @@ const char* TIME = "2024-01-02T09:05:30";
 
 class TextConversionStart : public ShellRun {
 protected:
-    static std::string fixture(const std::string& name) {
-        std::ifstream in(std::string(VELNA_TEST_DATA) + "/textconv/" + name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    static std::string fixture(const std::string& name) { return testDataBytes("textconv", name); }
     std::vector<std::string> hostFiles(const std::string& relative) const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir / relative)) {

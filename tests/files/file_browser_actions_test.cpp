@@ -11,6 +11,7 @@
 #include "document/data_file_reader.h"
 #include "document/model/app_state.h"
 #include "platform/graphics.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ protected:
         for (char c : text) type({std::string(1, c)});
     }
     void copyTestFile(const std::string& name) {
-        std::filesystem::copy_file(std::string(VELNA_TEST_DATA) + "/datafile/" + name,
-                                   diskB.at("DATA/" + name));
+        std::filesystem::copy_file(testDataPath("datafile", name), diskB.at("DATA/" + name));
     }
     // The screen before the last two keys: ESC and the answer Y.
     const ScreenView& beforeQuitting() const { return machine.screens.at(machine.screens.size() - 2); }

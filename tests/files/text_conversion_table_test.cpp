@@ -11,16 +11,14 @@
 #include <vector>
 
 #include "document/data_file_writer.h"
+#include "support/test_data.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(VELNA_TEST_DATA) + "/textconv/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testDataBytes("textconv", name);
 }
 
 // The sheet as the data file would list it: names, then one line per row.

@@ -9,16 +9,14 @@
 #include "document/data_file_writer.h"
 #include "document/model/cell_code.h"
 #include "document/model/error_trap.h"
+#include "support/test_data.h"
 #include "text_conversion_fixture.h"
 
 namespace textconv_test {
 namespace {
 
 std::string fixture(const std::string& name) {
-    std::ifstream in(std::string(VELNA_TEST_DATA) + "/textconv/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testDataBytes("textconv", name);
 }
 
 std::string zeros(int count) {
