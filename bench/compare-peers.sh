@@ -75,8 +75,11 @@ median() {
 }
 
 # Wall time and CPU time of one run in microseconds, on one line; a failed
-# run stops the script. The CPU time is what the shell's time keyword gives
-# for the child, user and system together, to the millisecond.
+# run stops the script. The CPU time, user and system together, comes from a
+# second run under perf stat, whose own start would spoil the wall time;
+# without perf it is what the shell's time keyword gives, to the millisecond.
+perf="$(command -v perf || true)"
+[ -n "$perf" ] && ! "$perf" stat -x, -e task-clock -o /dev/null true 2> /dev/null && perf=""
 timed() {
   local start end cpu TIMEFORMAT='%3U %3S'
   start="$(now_us)"
@@ -85,7 +88,12 @@ timed() {
     exit 1
   fi
   end="$(now_us)"
-  echo "$((end - start)) $(awk '{ printf "%d", ($1 + $2) * 1000000 }' <<< "$cpu")"
+  cpu="$(awk '{ printf "%d", ($1 + $2) * 1000000 }' <<< "$cpu")"
+  if [ -n "$perf" ]; then
+    "$perf" stat -x, -e task-clock -o run.cpu "$@" > /dev/null 2> run.err
+    cpu="$(awk -F, '$3 == "task-clock" { printf "%d", $1 * 1000 }' run.cpu)"
+  fi
+  echo "$((end - start)) $cpu"
 }
 
 # Peak resident memory in KiB, the largest of three runs.
@@ -102,6 +110,11 @@ ours=("$velna" --export=velna.png --scale=1)
 echo "velna:   $velna"
 echo "gnuplot: ${gnuplot:-not installed, so only the batch job itself is measured}"
 echo "pairs:   $pairs, load average: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) CPUs"
+if [ -n "$perf" ]; then
+  echo "cpu:     task-clock by perf stat"
+else
+  echo "cpu:     user and system time by the shell, to the millisecond (perf is not installed)"
+fi
 for rows in 500 50; do
   table="table$rows.txt"
   make_table "$rows" "$table"
