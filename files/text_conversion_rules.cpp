@@ -102,6 +102,7 @@ bool isFieldEnd(std::string_view line, std::size_t pos, const FieldFormat& forma
 }
 
 std::size_t fieldEnd(std::string_view line, std::size_t pos, const FieldFormat& format) {
+    if (format.delimiter != SPACE_DELIMITER) return std::min(line.find(format.delimiter, pos), line.size());
     while (!isFieldEnd(line, pos, format)) ++pos;
     return pos;
 }

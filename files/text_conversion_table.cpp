@@ -1,5 +1,6 @@
 #include "files/text_conversion_table.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "files/text_conversion_choice.h"
@@ -144,6 +145,7 @@ ConvertedTable convertedTable(const TextAnalysis& analysis, const ColumnFields& 
                               int maxRows) {
     ConvertedTable table;
     table.seriesCount = seriesCount;
+    table.rows.reserve(std::min(analysis.lines.size(), static_cast<std::size_t>(std::max(maxRows, 0))));
     takeHeaderNames(analysis, fields, seriesCount, table);
     for (std::size_t i = 0; i < analysis.lines.size(); ++i) {
         const std::string& line = analysis.lines[i];
