@@ -173,8 +173,8 @@ Document convertedDocument(const ConvertedTable& table, bool defaultSettings, co
     } else {
         takeOpenSettings(open, table.seriesCount, d);
     }
+    resetColumnOrder(d);
     for (int k = 0; k < STORAGE_COLUMNS; ++k) {
-        d.columnOrder[static_cast<std::size_t>(k)] = static_cast<int16_t>(k);
         const std::string& name = table.names[static_cast<std::size_t>(k)];
         if (!name.empty()) d.itemNames[static_cast<std::size_t>(k)] = name;
     }
