@@ -20,7 +20,7 @@ struct PrintSettings;
 struct SheetServices {
     // Leaves cancelled set as the dialog was left.
     void (*graphSettingsDialog)() = nullptr;
-    void (*printDocument)(PrintSettings& printSettings) = nullptr;
+    void (*printDocument)(const PrintSettings& printSettings) = nullptr;
     // Reads a pasted text with the text import's rules.
     PastedTable (*readPastedTable)(std::string_view text) = nullptr;
 };

@@ -130,7 +130,7 @@ void printCurrentScreen(const PrintSettings& printSettings, const PrinterCommand
 
 }  // namespace
 
-void PrintDocument(PrintSettings& printSettings) {
+void PrintDocument(const PrintSettings& printSettings) {
     printer_set_width(TEXT_CHANNEL_WIDTH_CHARS);
     const PrinterCommandSet& commands = printerCommandSet(printerOf(printSettings.printFlags));
     clearError();

@@ -22,7 +22,7 @@ struct PrintSettings;
 // Shows the busy message while it prints and while it waits for the printer
 // to finish, and a message on line 25 when the printer cannot be started or
 // the job did not reach it; sets cancelled when ESC stopped a picture.
-void PrintDocument(PrintSettings& printSettings);
+void PrintDocument(const PrintSettings& printSettings);
 
 enum class Printer : int16_t { PcPr201 = 1, EscP = 2, Lips = 3 };
 

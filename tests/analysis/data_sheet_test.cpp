@@ -161,7 +161,7 @@ TEST_F(DataSheetTest, AnAcceptedGraphSettingsDialogDraws) {
 }
 
 std::vector<std::vector<float>> g_printedTable;
-void recordingPrint(PrintSettings&) {
+void recordingPrint(const PrintSettings&) {
     g_printedTable.clear();
     for (int row = 1; row <= doc.rowCount; ++row) {
         g_printedTable.push_back({doc.dataTable[row][0], doc.dataTable[row][1]});

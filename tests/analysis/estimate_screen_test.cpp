@@ -245,7 +245,7 @@ void graphDialog() {
 }
 
 std::vector<std::string> g_printedLines;
-void recordingPrint(PrintSettings&) {
+void recordingPrint(const PrintSettings&) {
     g_printedLines.push_back(screenRow(5));
 }
 
