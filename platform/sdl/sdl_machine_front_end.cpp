@@ -117,7 +117,7 @@ bool SdlFrontEnd::blink_phase() const {
 
 void SdlFrontEnd::present_now() {
     if (needs_show_ || !window_.up_to_date(blink_phase())) {
-        window_.present(blink_phase());
+        window_.present(blink_phase(), needs_show_);
         needs_show_ = false;
         last_present_ms_ = SDL_GetTicks64();
     }
@@ -192,7 +192,8 @@ bool SdlFrontEnd::handle_event(const SDL_Event& event) {
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 needs_show_ = true;
             }
             // SDL has taken the keyboard's state by now, so keys typed from

@@ -95,6 +95,8 @@ private:
     // A close request has been turned into ESC; with keys still queued at
     // the next one, that ESC has not been read.
     bool close_pending_ = false;
+    // The window system has asked for the picture: it is shown at the next
+    // look even when not a dot of it changed.
     bool needs_show_ = true;
     uint64_t last_present_ms_ = 0;
 };

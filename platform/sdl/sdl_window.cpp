@@ -88,21 +88,20 @@ bool SdlWindow::up_to_date(bool blink_phase) const {
     return composed_ && shown_ == picture_source_now(blink_phase);
 }
 
-void SdlWindow::present(bool blink_phase) {
+bool SdlWindow::present(bool blink_phase, bool forced) {
     const PictureSource source = picture_source_now(blink_phase);
+    bool changed = false;
     if (!composed_ || !(source == shown_)) {
-        compose(source);
+        changed = compose(source);
+    }
+    if (!changed && !forced) {
+        return false;
     }
     show();
+    return true;
 }
 
-void SdlWindow::refresh() {
-    if (composed_) {
-        show();
-    }
-}
-
-void SdlWindow::compose(const PictureSource& source) {
+bool SdlWindow::compose(const PictureSource& source) {
     TextLayer text = text_layer_now(source.blink_on);
     // Graphics and palette touch any dot; a blink, the cursor and text only
     // the cells they stand in.
@@ -110,7 +109,7 @@ void SdlWindow::compose(const PictureSource& source) {
         text.lines != text_.lines || text.line_height_dots != text_.line_height_dots) {
         text_ = std::move(text);
         compose_whole(source);
-        return;
+        return true;
     }
     const std::vector<CellSpan> spans = changed_cells(text_, text);
     last_update_ = PictureUpdate{};
@@ -126,6 +125,7 @@ void SdlWindow::compose(const PictureSource& source) {
     }
     text_ = std::move(text);
     shown_ = source;
+    return !spans.empty();
 }
 
 void SdlWindow::compose_whole(const PictureSource& source) {
@@ -146,6 +146,7 @@ void SdlWindow::show() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
+    ++presents_;
 }
 
 WindowRect SdlWindow::dots_to_window(const WindowRect& dots) const {

@@ -50,10 +50,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Composes the picture when its source changed, then shows it.
-    void present(bool blink_phase);
-    // Shows the last picture again, after the window was exposed or resized.
-    void refresh();
+    // Composes the picture when its source changed and shows it when any
+    // dot did: the clock writing the same digits again costs no frame.
+    // forced shows it even so, for a window system that has lost what the
+    // window showed (exposed, resized, restored). True when it was shown.
+    bool present(bool blink_phase, bool forced = false);
     bool up_to_date(bool blink_phase) const;
     // The renderer lost the texture's contents; compose again on next show.
     void invalidate() { composed_ = false; }
@@ -62,10 +63,13 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     const PictureUpdate& last_update() const { return last_update_; }
+    // Frames shown since the window opened.
+    uint64_t presents() const { return presents_; }
 
 private:
     void setIcon();
-    void compose(const PictureSource& source);
+    // True when any dot of the picture changed.
+    bool compose(const PictureSource& source);
     void compose_whole(const PictureSource& source);
     void show();
 
@@ -78,4 +82,5 @@ private:
     TextLayer text_{};
     bool composed_ = false;
     PictureUpdate last_update_{};
+    uint64_t presents_ = 0;
 };

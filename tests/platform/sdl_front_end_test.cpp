@@ -425,3 +425,44 @@ TEST_F(SdlFrontEndTest, ABlinkAndATypedKeyRedrawOnlyTheirCells) {
     EXPECT_TRUE(window_->last_update().whole);
     EXPECT_EQ(window_shows(true), 0);
 }
+
+// The clock writes its digits every minute, mostly the same ones: a frame
+// whose dots are all as they were is neither uploaded nor shown, while the
+// window system still gets a frame whenever it asks for one.
+TEST_F(SdlFrontEndTest, AFrameWithoutAChangedDotIsShownOnlyWhenTheWindowSystemAsks) {
+    console_print_at(25, 39, 6, "09:05");
+    console_locate(1, 1, 0);
+    front_end_->pump(WaitKind::Sleep, 0);
+    const uint64_t shown = window_->presents();
+    ASSERT_GT(shown, 0u);
+
+    // The same digits again, and a hidden cursor moving: the screen's
+    // contents changed, none of its dots.
+    console_print_at(25, 39, 6, "09:05");
+    console_locate(10, 10, 0);
+    ASSERT_FALSE(window_->up_to_date(true));
+    front_end_->pump(WaitKind::Sleep, 0);
+    EXPECT_EQ(window_->presents(), shown);
+    EXPECT_EQ(window_->last_update().cells, 0);
+    EXPECT_TRUE(window_->up_to_date(true)) << "the unchanged frame counts as composed";
+
+    for (const SDL_WindowEventID asked :
+         {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+        const uint64_t before = window_->presents();
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<uint8_t>(asked);
+        event.window.windowID = SDL_GetWindowID(window_->window());
+        front_end_->handle_event(event);
+        front_end_->pump(WaitKind::Sleep, 0);
+        EXPECT_EQ(window_->presents(), before + 1) << "window event " << asked;
+        front_end_->pump(WaitKind::Sleep, 0);
+        EXPECT_EQ(window_->presents(), before + 1) << "shown once for window event " << asked;
+    }
+
+    // A change of one cell is still shown.
+    console_print_at(25, 43, 6, "6");
+    front_end_->pump(WaitKind::Sleep, 0);
+    EXPECT_EQ(window_->last_update().cells, 1);
+    EXPECT_GT(window_->presents(), shown);
+}
