@@ -5,28 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/platform.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
+#include "support/screen_text.h"
 
 namespace harness {
-
-// The bytes shown from (row, col) over count columns; a second half read
-// back from the screen adds nothing, its first half brought both bytes.
-inline std::string screenText(int row, int col, int count) {
-    std::string text;
-    for (int c = col; c < col + count; ++c) {
-        const int code = console_char_at(row, c);
-        if (code < 0) continue;
-        if (code > 255) text += static_cast<char>((code >> 8) & 0xFF);
-        text += static_cast<char>(code & 0xFF);
-    }
-    return text;
-}
 
 struct Snapshot {
     CursorState cursor;
@@ -55,19 +43,6 @@ private:
 };
 
 // Every test starts on a fresh machine with this front end attached.
-class ConsoleTest : public ::testing::Test {
-protected:
-    ScriptedFrontEnd frontEnd;
-
-    void SetUp() override {
-        machine_reset();
-        machine_set_front_end(&frontEnd);
-    }
-    void TearDown() override {
-        machine_set_front_end(nullptr);
-        machine_reset();
-    }
-    void script(std::initializer_list<Key> keys) { frontEnd.keys.insert(frontEnd.keys.end(), keys); }
-};
+using ConsoleTest = ScreenTest<ScriptedFrontEnd>;
 
 }  // namespace harness

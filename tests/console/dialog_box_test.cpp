@@ -9,8 +9,6 @@
 
 namespace {
 
-using harness::screenText;
-
 using Screen = std::vector<std::pair<int, int>>;
 
 Screen wholeScreen() {

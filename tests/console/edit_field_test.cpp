@@ -28,7 +28,7 @@ class EditFieldCases : public harness::ConsoleTest, public ::testing::WithParamI
 
 TEST_P(EditFieldCases, KeysEditTheFieldAndTheLastOneEndsIt) {
     const EditCase& c = GetParam();
-    frontEnd.keys.assign(c.keys.begin(), c.keys.end());
+    machine.keys.assign(c.keys.begin(), c.keys.end());
     console_locate(ROW, COL);
     Key exitKey;
     int16_t mode = c.insertMode;
@@ -36,8 +36,8 @@ TEST_P(EditFieldCases, KeysEditTheFieldAndTheLastOneEndsIt) {
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(exitKey, c.exitKey);
     EXPECT_EQ(mode, c.finalMode);
-    EXPECT_TRUE(frontEnd.keys.empty()) << "the edit ended before its last key";
-    EXPECT_EQ(harness::screenText(ROW, COL, c.width), FitText(result, c.width)) << "shown after the edit";
+    EXPECT_TRUE(machine.keys.empty()) << "the edit ended before its last key";
+    EXPECT_EQ(screenText(ROW, COL, c.width), FitText(result, c.width)) << "shown after the edit";
 }
 
 constexpr int16_t INS_MODE = INSERT_MODE;
@@ -146,12 +146,12 @@ protected:
 };
 
 TEST_F(EditFieldScreen, FieldIsShownReversedWhileEditedAndPlainAfter) {
-    script({ENTER});
+    type({ENTER});
     int16_t mode = OVERWRITE_MODE;
     EXPECT_EQ(edit("ABC", 8, mode), "ABC");
     EXPECT_EQ(exitKey, std::string(1, '\r'));
-    ASSERT_EQ(frontEnd.waits.size(), 1u);
-    const harness::Snapshot& during = frontEnd.waits[0];
+    ASSERT_EQ(machine.waits.size(), 1u);
+    const harness::Snapshot& during = machine.waits[0];
     EXPECT_EQ(during.line.substr(COL - 1, 8), "ABC     ");
     for (int c = COL; c < COL + 8; ++c) EXPECT_EQ(console_color_at(ROW, c), COLOUR) << "column " << c;
     EXPECT_EQ(during.colourAtCursor, COLOUR + 8);
@@ -163,7 +163,7 @@ TEST_F(EditFieldScreen, FieldIsShownReversedWhileEditedAndPlainAfter) {
     EXPECT_EQ(during.indicator, "<上書> ");
     EXPECT_EQ(console_color_at(1, 74), INDICATOR_COLOUR);
     // Afterwards: indicator cleared, cursor hidden at the field, indicator colour selected.
-    EXPECT_EQ(harness::screenText(1, 74, 7), "       ");
+    EXPECT_EQ(screenText(1, 74, 7), "       ");
     const CursorState after = console_cursor();
     EXPECT_EQ(after.row, ROW);
     EXPECT_EQ(after.col, COL);
@@ -172,64 +172,64 @@ TEST_F(EditFieldScreen, FieldIsShownReversedWhileEditedAndPlainAfter) {
 }
 
 TEST_F(EditFieldScreen, InsertModeShowsItsIndicatorAndAnUnderlineCursor) {
-    script({RIGHT, INS, "x", ENTER});
+    type({RIGHT, INS, "x", ENTER});
     int16_t mode = INSERT_MODE;
     EXPECT_EQ(edit("AB", 4, mode), "Ax");
-    ASSERT_EQ(frontEnd.waits.size(), 4u);
-    EXPECT_EQ(frontEnd.waits[0].indicator, "<挿入> ");
-    EXPECT_EQ(frontEnd.waits[0].cursor.first_line, 13);
-    EXPECT_EQ(frontEnd.waits[0].cursor.last_line, 15);
-    EXPECT_EQ(frontEnd.waits[1].cursor.col, COL + 1);
-    EXPECT_EQ(frontEnd.waits[2].indicator, "<上書> ");
-    EXPECT_EQ(frontEnd.waits[2].cursor.first_line, 0);
+    ASSERT_EQ(machine.waits.size(), 4u);
+    EXPECT_EQ(machine.waits[0].indicator, "<挿入> ");
+    EXPECT_EQ(machine.waits[0].cursor.first_line, 13);
+    EXPECT_EQ(machine.waits[0].cursor.last_line, 15);
+    EXPECT_EQ(machine.waits[1].cursor.col, COL + 1);
+    EXPECT_EQ(machine.waits[2].indicator, "<上書> ");
+    EXPECT_EQ(machine.waits[2].cursor.first_line, 0);
     // After INS the field is still redrawn in the edit colour.
-    EXPECT_EQ(frontEnd.waits[3].line.substr(COL - 1, 4), "Ax  ");
-    EXPECT_EQ(frontEnd.waits[3].colourAtCursor, COLOUR + 8);
+    EXPECT_EQ(machine.waits[3].line.substr(COL - 1, 4), "Ax  ");
+    EXPECT_EQ(machine.waits[3].colourAtCursor, COLOUR + 8);
 }
 
 TEST_F(EditFieldScreen, ReversedColourOfAReverseFieldIsPlain) {
-    script({ENTER});
+    type({ENTER});
     int16_t mode = OVERWRITE_MODE;
     console_locate(ROW, COL);
     EditField("A", 3, exitKey, 0, mode, 13, INDICATOR_COLOUR);
-    EXPECT_EQ(frontEnd.waits.at(0).colourAtCursor, 5);
+    EXPECT_EQ(machine.waits.at(0).colourAtCursor, 5);
     EXPECT_EQ(console_color_at(ROW, COL), 13);
 }
 
 TEST_F(EditFieldScreen, OneColumnFieldShowsNoIndicatorButClearsItsPlace) {
     console_locate(1, 74);
     console_print("ABCDEFG");
-    script({INS, ENTER});
+    type({INS, ENTER});
     int16_t mode = OVERWRITE_MODE;
     edit("A", 1, mode);
-    EXPECT_EQ(frontEnd.waits.at(0).indicator, "ABCDEFG");
-    EXPECT_EQ(frontEnd.waits.at(1).indicator, "ABCDEFG");
-    EXPECT_EQ(harness::screenText(1, 74, 7), "       ");
+    EXPECT_EQ(machine.waits.at(0).indicator, "ABCDEFG");
+    EXPECT_EQ(machine.waits.at(1).indicator, "ABCDEFG");
+    EXPECT_EQ(screenText(1, 74, 7), "       ");
 }
 
 TEST_F(EditFieldScreen, InputMethodIsOnOnlyWhileAFieldThatWantsItIsEdited) {
-    script({ENTER});
+    type({ENTER});
     int16_t mode = OVERWRITE_MODE;
     edit("A", 4, mode, -1);
-    ASSERT_FALSE(frontEnd.fepSwitches.empty());
-    EXPECT_TRUE(frontEnd.fepSwitches.front());
-    EXPECT_FALSE(frontEnd.fepSwitches.back());
+    ASSERT_FALSE(machine.fepSwitches.empty());
+    EXPECT_TRUE(machine.fepSwitches.front());
+    EXPECT_FALSE(machine.fepSwitches.back());
     EXPECT_FALSE(fep_is_on());
 
-    frontEnd.fepSwitches.clear();
-    script({ENTER});
+    machine.fepSwitches.clear();
+    type({ENTER});
     edit("A", 4, mode, 0);
-    for (const bool on : frontEnd.fepSwitches) EXPECT_FALSE(on);
+    for (const bool on : machine.fepSwitches) EXPECT_FALSE(on);
     EXPECT_FALSE(fep_is_on());
 }
 
 TEST_F(EditFieldScreen, TwoByteCharacterKeepsBothColumnsOnScreen) {
-    script({"漢", "字", ENTER});
+    type({"漢", "字", ENTER});
     int16_t mode = INSERT_MODE;
     EXPECT_EQ(edit("AB", 6, mode), "漢字AB");
-    ASSERT_EQ(frontEnd.waits.size(), 3u);
-    EXPECT_EQ(frontEnd.waits[1].cursor.col, COL + 2);
-    EXPECT_EQ(frontEnd.waits[2].cursor.col, COL + 4);
+    ASSERT_EQ(machine.waits.size(), 3u);
+    EXPECT_EQ(machine.waits[1].cursor.col, COL + 2);
+    EXPECT_EQ(machine.waits[2].cursor.col, COL + 4);
     EXPECT_EQ(console_char_at(ROW, COL + 2), 0x8E9A);
     EXPECT_EQ(console_char_at(ROW, COL + 3), -0x8E9A);
 }

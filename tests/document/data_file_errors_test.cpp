@@ -44,8 +44,8 @@ protected:
     // Reads name and checks that nothing but the error report changed.
     void expectRefused(const std::string& name, const std::string& message) {
         app.convertedFileName = "NAME    .QD3";
-        frontEnd.shown.clear();
-        frontEnd.beeps = 0;
+        machine.shown.clear();
+        machine.beeps = 0;
         EXPECT_FALSE(readDataFile("A:\\" + name));
         EXPECT_TRUE(sameDocument(doc, before_));
         EXPECT_EQ(app.errorFlag, -1);
@@ -53,9 +53,9 @@ protected:
         EXPECT_EQ(app.unsavedChanges, -1);
         EXPECT_EQ(app.recalcFlags, 5);
         EXPECT_EQ(app.currentMode, 2);
-        ASSERT_EQ(frontEnd.shown.size(), 1u);
-        EXPECT_EQ(frontEnd.shown[0], message);
-        EXPECT_EQ(frontEnd.beeps, 2);
+        ASSERT_EQ(machine.shown.size(), 1u);
+        EXPECT_EQ(machine.shown[0], message);
+        EXPECT_EQ(machine.beeps, 2);
     }
 
     Document before_;
@@ -216,7 +216,7 @@ TEST_F(Conversion, AFailedConversionChangesNothing) {
     EXPECT_FALSE(readDataFile("A:\\TEXT.TXT"));
     EXPECT_TRUE(sameDocument(doc, before_));
     EXPECT_EQ(app.fileName.str(), "BEFORE  .QD3");
-    EXPECT_TRUE(frontEnd.shown.empty());  // the conversion speaks for itself
+    EXPECT_TRUE(machine.shown.empty());  // the conversion speaks for itself
 }
 
 }  // namespace

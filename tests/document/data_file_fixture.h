@@ -1,6 +1,6 @@
 #pragma once
-// Drive A: on a fresh host directory, a fresh document and state, and a
-// front end that keeps every message shown on line 25 while it is shown.
+// Drive A: on a fresh host directory, and a front end that keeps every
+// message shown on line 25 while it is shown.
 
 #include <gtest/gtest.h>
 
@@ -17,19 +17,15 @@
 #include "platform/machine.h"
 #include "platform/platform.h"
 #include "support/recording_machine.h"
+#include "support/screen_test.h"
+#include "support/screen_text.h"
 #include "support/test_data.h"
 
 namespace datafile_test {
 
 // Line 25 without its surrounding blanks.
 inline std::string messageLine() {
-    std::string text;
-    for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
-        const int code = console_char_at(25, col);
-        if (code < 0) continue;
-        if (code > 255) text += static_cast<char>((code >> 8) & 0xFF);
-        text += static_cast<char>(code & 0xFF);
-    }
+    const std::string text = screenRowBytes(25);
     const std::size_t first = text.find_first_not_of(' ');
     const std::size_t last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
@@ -52,23 +48,12 @@ inline std::string fixtureBytes(const std::string& name) {
     return testDataBytes("datafile", name);
 }
 
-class DataFileTest : public ::testing::Test {
+class DataFileTest : public ScreenTest<MessageFrontEnd> {
 protected:
     void SetUp() override {
-        machine_reset();
-        machine_set_front_end(&frontEnd);
-        files_reset();
+        ScreenTest::SetUp();
         drives_configure("A=" + dir.path(), dir.path());
-        doc = Document();
-        app = AppState();
         app.colour(ColourRole::Message) = 4;
-    }
-    void TearDown() override {
-        files_reset();
-        machine_set_front_end(nullptr);
-        machine_reset();
-        doc = Document();
-        app = AppState();
     }
 
     // Writes d the way the save flow does: header, settings, data lines.
@@ -82,7 +67,6 @@ protected:
     }
 
     HostDir dir;
-    MessageFrontEnd frontEnd;
 };
 
 // Collects the names of the fields in which two documents differ.

@@ -87,7 +87,7 @@ TEST_F(DataFileTest, LegacyFilesAreReadWithTheirConversions) {
     doc.tickFrameCode = 42;
     doc.seriesStats[1].maxY = 3.0f;
     app.convertedFileName = "OLDFILE .DAT";
-    ASSERT_TRUE(readDataFile("A:\\OLDFILE.DAT")) << frontEnd.shown.front();
+    ASSERT_TRUE(readDataFile("A:\\OLDFILE.DAT")) << machine.shown.front();
     const std::string names[] = {"X", "A", "B", "C", "D", "E", "F"};
     for (int k = 0; k < STORAGE_COLUMNS; ++k) EXPECT_EQ(doc.itemNames[k].trimmed(), names[k]);
     const std::string title = "旧表題";
@@ -131,7 +131,7 @@ TEST_F(DataFileTest, ACutLegacyFileLeavesTheDocument) {
     dir.write("OLDFILE.DAT", bytes.substr(0, bytes.find("1,1,0,0,0,123.456")));
     EXPECT_FALSE(readDataFile("A:\\OLDFILE.DAT"));
     EXPECT_TRUE(sameDocument(doc, before));
-    EXPECT_EQ(frontEnd.shown.size(), 2u);
+    EXPECT_EQ(machine.shown.size(), 2u);
 }
 
 }  // namespace

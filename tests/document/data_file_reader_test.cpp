@@ -50,7 +50,7 @@ TEST_F(DataFileReader, ReadsTheExpectedFileIntoTheDocument) {
     EXPECT_EQ(app.errorFlag, 0);
     const std::string busy = "---  読 込 中  ---";
     EXPECT_EQ(messageLine(), busy);
-    EXPECT_TRUE(frontEnd.shown.empty());
+    EXPECT_TRUE(machine.shown.empty());
 }
 
 // Everything the file holds, set to values that test its syntax: quotes and
@@ -106,7 +106,7 @@ Document everyFieldSet() {
 TEST_F(DataFileReader, EveryFieldSurvivesARoundTrip) {
     const Document original = everyFieldSet();
     save("ALL.QD3", original);
-    ASSERT_TRUE(load("ALL.QD3")) << frontEnd.shown.front();
+    ASSERT_TRUE(load("ALL.QD3")) << machine.shown.front();
     EXPECT_TRUE(sameDocument(doc, asReadBack(original)));
     const std::string title = "\"quoted\", and more";
     EXPECT_EQ(doc.graphTexts[0].trimmed(), title);

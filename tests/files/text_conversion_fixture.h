@@ -75,8 +75,6 @@ protected:
     void TearDown() override {
         setLoadConversion(nullptr);
         ScreenTest::TearDown();
-        doc = Document();
-        app = AppState();
     }
 
     // A conversion of A:\name into a new data file beside it.

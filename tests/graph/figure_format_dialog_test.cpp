@@ -14,8 +14,6 @@
 
 namespace {
 
-using harness::screenText;
-
 constexpr int FACE = 3;
 constexpr int FIELD_COLOUR = FACE + 8;
 
@@ -68,11 +66,6 @@ protected:
         app.colour(ColourRole::DialogFace) = 5;
         app.colour(ColourRole::WideDialogFace) = FACE;
         app.colour(ColourRole::WideDialogShadow) = 1;
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        doc = Document{};
-        app = AppState{};
     }
     void run(std::initializer_list<Key> keys) {
         type(keys);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/host_dir_fixture.h"
 #include "document/model/app_state.h"
 #include "document/model/document.h"
 #include "document/model/print_settings.h"
@@ -23,6 +24,7 @@
 #include "platform/printer.h"
 #include "platform/text_screen.h"
 #include "shell/colour_schemes.h"
+#include "support/screen_test.h"
 #include "support/screen_text.h"
 
 class PrintMachine : public FrontEnd {
@@ -46,6 +48,16 @@ public:
 
     static std::string screenLine(int row) { return screenRowBytes(row); }
 
+    // Back to the state of a new machine, for table tests that run each
+    // case afresh.
+    void clear() {
+        keysAtPoll.clear();
+        polls = 0;
+        beeps = 0;
+        sleeps.clear();
+        jobEvents.clear();
+    }
+
     std::map<int, Key> keysAtPoll;  // key pressed just before poll n (1-based)
     int polls = 0;
     int beeps = 0;
@@ -54,27 +66,16 @@ public:
     int64_t now = 1700000000;
 };
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public ScreenTest<PrintMachine> {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velna-print-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
-        sink = dir / "printer.prn";
         setenv("VELNA_PRINTER", sink.c_str(), 1);
-        machine_set_front_end(&machine);
-        machine_reset();
-        printer_reset();
-        app = AppState{};
-        doc = Document{};
+        ScreenTest::SetUp();
         InstallScheme(1);
     }
     void TearDown() override {
         unsetenv("VELNA_PRINTER");
-        printer_reset();
-        machine_set_front_end(nullptr);
-        machine_reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        ScreenTest::TearDown();
     }
 
     std::string printed() const {
@@ -94,9 +95,9 @@ protected:
     // leaves it.
     static void keepPicture() { gfx_copy_page(0, 1); }
 
-    std::filesystem::path dir;
-    std::filesystem::path sink;
-    PrintMachine machine;
+    HostDir host;
+    const std::filesystem::path dir = host.path();
+    const std::filesystem::path sink = dir / "printer.prn";
     PrintSettings settings;
 };
 

@@ -43,6 +43,9 @@ protected:
     void TearDown() override {
         machine_set_front_end(nullptr);
         machine_reset();
+        // Tests outside these fixtures find the program as it starts.
+        app = AppState{};
+        doc = Document{};
     }
 
     void type(std::initializer_list<Key> keys) { type(std::vector<Key>(keys)); }

@@ -6,17 +6,22 @@
 
 #include "platform/text_screen.h"
 
-// All 80 columns of a row; a two-byte character is taken once, from its
-// first column.
-inline std::string screenRowBytes(int row) {
+// The bytes shown from (row, col) over count columns; a second half read
+// back from the screen adds nothing, its first half brought both bytes.
+inline std::string screenText(int row, int col, int count) {
     std::string text;
-    for (int col = 1; col <= CONSOLE_COLUMNS; ++col) {
-        const int code = console_char_at(row, col);
+    for (int c = col; c < col + count; ++c) {
+        const int code = console_char_at(row, c);
         if (code < 0) continue;
         if (code > 0xFF) text.push_back(static_cast<char>(code >> 8));
         text.push_back(static_cast<char>(code & 0xFF));
     }
     return text;
+}
+
+// All 80 columns of a row.
+inline std::string screenRowBytes(int row) {
+    return screenText(row, 1, CONSOLE_COLUMNS);
 }
 
 // The same without its trailing blanks.
