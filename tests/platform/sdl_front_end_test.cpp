@@ -167,6 +167,10 @@ protected:
     void TearDown() override {
         machine_set_front_end(nullptr);
         key_clear_queue();
+        // A test that ends its wait by a signal leaves the signal noticed, as
+        // a real run does until it ends; the next run starts without it, and
+        // so must the next test in this process.
+        { const EndingSignals next_run; }
         front_end_.reset();
         beep_.reset();
         window_.reset();
