@@ -75,9 +75,7 @@ constexpr std::array<uint64_t, 256> SPREAD = make_spread();
 template <PutMode mode>
 void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int64_t first_col,
              int64_t last_col, int64_t left_x, int64_t y) {
-    int64_t run_left = 0;
-    int64_t run_right = -2;
-    uint8_t run_colour = 0;
+    RowRuns runs(y);
     for (int64_t byte_start = first_col - first_col % 8; byte_start <= last_col; byte_start += 8) {
         const auto byte = static_cast<size_t>(byte_start / 8);
         // The dots of this byte inside the columns to draw, bit 7 leftmost.
@@ -100,16 +98,10 @@ void put_row(uint8_t* plane_row, const uint8_t* planes, size_t plane_bytes, int6
             const int64_t dot_x = left_x + byte_start + k;
             uint8_t& dot = plane_row[dot_x];
             dot = combine(dot, colour, mode);
-            if (dot == run_colour && dot_x == run_right + 1) {
-                run_right = dot_x;
-                continue;
-            }
-            record_run(y, run_left, run_right, run_colour);
-            run_left = run_right = dot_x;
-            run_colour = dot;
+            runs.add(dot_x, dot);
         }
     }
-    record_run(y, run_left, run_right, run_colour);
+    runs.finish();
 }
 
 // The columns and rows of the image that fall inside the clipping.

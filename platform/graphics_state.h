@@ -86,6 +86,29 @@ void record_incomplete();
 void record_copy(int from_page, int to_page);
 void record_dot(int64_t x, int64_t y, uint8_t colour);
 void record_run(int64_t y, int64_t left, int64_t right, uint8_t colour);
+// Dots set one after another along a row, joined into runs of one colour
+// before they reach the record, as dot after dot would have joined them.
+class RowRuns {
+public:
+    explicit RowRuns(int64_t y) : y_(y) {}
+    void add(int64_t x, uint8_t colour) {
+        if (colour == colour_ && x == right_ + 1) {
+            right_ = x;
+            return;
+        }
+        finish();
+        left_ = right_ = x;
+        colour_ = colour;
+    }
+    // Hands the last run to the record; a row with no dots hands nothing.
+    void finish() const { record_run(y_, left_, right_, colour_); }
+
+private:
+    int64_t y_ = 0;
+    int64_t left_ = 0;
+    int64_t right_ = -2;
+    uint8_t colour_ = 0;
+};
 void record_fill(int64_t left, int64_t top, int64_t right, int64_t bottom, uint8_t colour);
 // A line of steps + 1 dots from a to b of which dots first to last are
 // visible along the longer axis.

@@ -33,25 +33,14 @@ int gfx_put_char(int x, int y, uint16_t sjis_code, int colour) {
         if (bits == 0) continue;
         drawn = true;
         const int64_t line_start = dot_y * GFX_WIDTH_DOTS + at.x;
-        // Dots that end up in one colour side by side are one run of the
-        // record, as dot after dot would have joined them.
-        int64_t run_left = 0;
-        int64_t run_right = -2;
-        uint8_t run_colour = 0;
+        RowRuns runs(dot_y);
         for (int64_t col = first_col; col <= last_col; ++col) {
             if (((bits >> (top_bit - col)) & 1u) == 0) continue;
             uint8_t& dot = page[line_start + col];
             dot |= ink;
-            const int64_t dot_x = at.x + col;
-            if (dot == run_colour && dot_x == run_right + 1) {
-                run_right = dot_x;
-                continue;
-            }
-            record_run(dot_y, run_left, run_right, run_colour);
-            run_left = run_right = dot_x;
-            run_colour = dot;
+            runs.add(at.x + col, dot);
         }
-        record_run(dot_y, run_left, run_right, run_colour);
+        runs.finish();
     }
     if (drawn) mark_changed();
     return glyph.width_dots;
