@@ -37,8 +37,9 @@ protected:
     // it did not exit normally; environment adds to what keeps the run there.
     int runProgram(const std::vector<std::string>& args, std::vector<std::string> environment = {}) const {
         const std::string home = (dir_ / "home").string();
-        environment.insert(environment.end(), {"VELNA_DRIVES=A=" + dir_.string(), "TEMP=" + dir_.string(),
-                                               "HOME=" + home, "XDG_*", "XDG_STATE_HOME=" + home + "/state"});
+        environment.insert(environment.end(),
+                           {"VELNA*", "TMP", "VELNA_DRIVES=A=" + dir_.string(), "TEMP=" + dir_.string(),
+                            "HOME=" + home, "XDG_*", "XDG_STATE_HOME=" + home + "/state"});
         return process::run({args, environment, (dir_ / "stdout.txt").string(),
                              (dir_ / "stderr.txt").string(), dir_.string()});
     }

@@ -92,7 +92,13 @@ protected:
 
     // Runs of the fixture see only the work directory as drive and home.
     std::vector<std::string> own_places() const {
-        return {"VELNA_DRIVES=A=" + work_.string(), "HOME=" + work_.string(),
+        return {"VELNA*",
+                "TEMP",
+                "TMP",
+                "XDG_*",
+                "VELNA_DRIVES=A=" + work_.string(),
+                "TEMP=" + work_.string(),
+                "HOME=" + work_.string(),
                 "XDG_STATE_HOME=" + (work_ / "state").string()};
     }
 };
@@ -145,7 +151,8 @@ TEST(SdlNoDisplay, RefusesWithAHintAndStatusTwo) {
         {"DISPLAY=:65000", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},  // a display that does not exist
     };
     for (std::vector<std::string> env : environments) {
-        env.insert(env.end(), {xtest::desktop_sanitizer_options(), "VELNA_DRIVES=A=" + work.string(),
+        env.insert(env.end(), {xtest::desktop_sanitizer_options(), "VELNA*", "TEMP", "TMP", "XDG_*",
+                               "VELNA_DRIVES=A=" + work.string(), "TEMP=" + work.string(),
                                "HOME=" + work.string(), "XDG_STATE_HOME=" + (work / "state").string()});
         const pid_t pid = process::launch({{VELNA_BINARY}, env, log.string()});
         ASSERT_GT(pid, 0);

@@ -64,7 +64,7 @@ protected:
     pid_t launch(std::vector<std::string> args) {
         // The test's own XDG places are never the run's, even those a test
         // takes out of the variables.
-        std::vector<std::string> environment = {"VELNA", "TEMP", "TMP", "XDG_*"};
+        std::vector<std::string> environment = {"VELNA*", "TEMP", "TMP", "XDG_*"};
         for (const auto& [name, value] : variables) environment.push_back(name + "=" + value);
         return process::launch({args, environment, "", (dir / "stderr.txt").string(), (dir / "a").string()});
     }

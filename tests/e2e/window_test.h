@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,8 +50,13 @@ protected:
                            const std::string& log, const std::string& dir = "") {
         const std::string trace = (work_ / "trace.txt").string();
         command.insert(command.begin() + 1, "--trace=" + trace);
-        env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-                               "VELNA_SCALE", desktop_sanitizer_options()});
+        // Nothing of the desktop's own places or settings reaches the run:
+        // what it keeps goes into the test's directory.
+        const bool temp_given = std::any_of(
+            env.begin(), env.end(), [](const std::string& entry) { return entry.starts_with("TEMP="); });
+        if (!temp_given) env.push_back("TEMP=" + work_.string());
+        env.insert(env.end(), {"DISPLAY=" + display_.name, "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "VELNA*",
+                               "TEMP", "TMP", "XDG_*", desktop_sanitizer_options()});
         window_pid_ = process::launch({command, env, log, "", dir});
         if (window_pid_ <= 0) return {};
         const std::string window_id = window_of(display_.name, window_pid_);

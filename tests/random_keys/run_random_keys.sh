@@ -55,6 +55,7 @@ for ((seed = first; seed <= last; seed++)); do
       env -u VELNA -u DISPLAY -u WAYLAND_DISPLAY \
         VELNA_DRIVES="A=$work/a;C=$work/home" HOME="$work/home" TEMP="$work/tmp" TMP="$work/tmp" \
         XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/state" \
+        XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
         VELNA_PRINTER="$work/printer.prn" VELNA_PRINTER_FORMAT=raw \
         timeout --signal=KILL "$timeout_s" "$velna" --headless --keys-file="$work/keys" \
         --snap="$work/snap/" --clipboard="$work/clipboard.txt" --time=2026-12-21T10:00:00 "${args[@]}"
