@@ -43,8 +43,6 @@ public:
     InterruptWatch(const InterruptWatch&) = delete;
     InterruptWatch& operator=(const InterruptWatch&) = delete;
 
-    uint32_t event_type() const { return event_type_; }
-
 private:
     static int watch(void* self);
 

@@ -7,6 +7,7 @@
 #include "console/edit_field_keys.h"
 #include "console/message_line.h"
 #include "document/model/app_state.h"
+#include "document/model/fixed_text.h"
 #include "platform/clock.h"
 #include "platform/dos_error.h"
 #include "platform/files.h"
@@ -20,11 +21,6 @@ constexpr std::string_view PROMPT = "出力ファイル名 (拡張子 PNG/SVG/PD
 constexpr int16_t NAME_FIELD_BYTES = 12;
 constexpr char ENTER = 13;
 constexpr char ESC = 27;
-
-std::string trimmedRight(std::string_view text) {
-    const size_t end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
 
 // The prompt and its field are centred together, as a question would be.
 int promptColumn() {
@@ -77,14 +73,14 @@ bool writePicture(const std::string& hostPath, const ExportName& name, bool pape
 }  // namespace
 
 std::string exportDefaultName(const text12& fileName) {
-    std::string base = trimmedRight(fileName.view().substr(0, 8));
+    std::string base = trimRight(fileName.view().substr(0, 8));
     if (base.empty()) base = "GRAPH";
     return base + ".PNG";
 }
 
 ExportName exportNameOf(std::string_view typed) {
     ExportName result;
-    std::string name = dos_upper(trimmedRight(typed));
+    std::string name = dos_upper(trimRight(typed));
     if (name.empty()) {
         result.problem = ExportNameProblem::Empty;
         return result;
