@@ -42,7 +42,8 @@ std::optional<int> runReportIfAsked(const std::vector<std::string>& args) {
     if (files != 1) return complain("--report reads exactly one file: velna --report[=tsv|json] FILE", 2);
     PrintSettings printSettings;
     const BatchLoad load = loadForBatch(programArgs, printSettings);
-    if (!load.loaded) return complain(load.error, 1);
+    // A wrong command line is a usage error here as for --export.
+    if (!load.loaded) return complain(load.error, load.badArguments ? 2 : 1);
     const std::string text = fitReport(doc, *format);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
         return complain("the report cannot be written", 1);

@@ -113,6 +113,7 @@ TEST_F(ReportRun, FailuresAreOneLineOnStderr) {
         {{"--report"}, 2},
         {{"--report", "ONE.QD3", "TWO.QD3"}, 2},
         {{"--report", "--headless", "ONE.QD3"}, 2},
+        {{"--report", "-Z", "ONE.QD3"}, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(report(c.args), c.status) << c.args.back();
