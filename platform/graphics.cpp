@@ -64,6 +64,12 @@ double horizontal_scale() {
     return std::fabs(static_cast<double>(g.view.right - g.view.left) / (g.world.x2 - g.world.x1));
 }
 
+void pay_copy_owed(GfxState& g) {
+    if (g.drawn[0] || g.drawn[1]) g.pages[1] = g.pages[0];
+    g.drawn[1] = g.drawn[0];
+    g.copy_owed = false;
+}
+
 }  // namespace gfx_detail
 
 using namespace gfx_detail;
@@ -74,7 +80,11 @@ void gfx_reset() {
     GfxState& g = state();
     const uint64_t generation = g.generation;
     static_cast<GfxSettings&>(g) = power_on_settings();
-    for (Page& page : g.pages) page.fill(0);
+    for (size_t i = 0; i < g.pages.size(); ++i) {
+        if (g.drawn[i]) g.pages[i].fill(0);
+        g.drawn[i] = false;
+    }
+    g.copy_owed = false;
     g.generation = generation;
     g.changed = true;
 }
@@ -129,7 +139,10 @@ void gfx_window_reset() {
 }
 
 void gfx_clear_all() {
-    state().pages[0].fill(0);
+    GfxState& g = state();
+    if (g.copy_owed) pay_copy_owed(g);
+    if (g.drawn[0]) g.pages[0].fill(0);
+    g.drawn[0] = false;
     record_clear();
     mark_changed();
 }
@@ -138,8 +151,12 @@ void gfx_clear_view() {
     const Rect& c = state().clip;
     if (c.empty()) return;
     record_fill(c.left, c.top, c.right, c.bottom, 0);
-    for (int64_t y = c.top; y <= c.bottom; ++y) {
-        std::memset(shown_page() + y * GFX_WIDTH_DOTS + c.left, 0, static_cast<size_t>(c.right - c.left + 1));
+    // A page with nothing on it is clear already.
+    if (state().drawn[0]) {
+        uint8_t* page = shown_page();
+        for (int64_t y = c.top; y <= c.bottom; ++y) {
+            std::memset(page + y * GFX_WIDTH_DOTS + c.left, 0, static_cast<size_t>(c.right - c.left + 1));
+        }
     }
     mark_changed();
 }
@@ -148,7 +165,7 @@ std::vector<uint8_t> gfx_read_plane(int plane_bit) {
     std::vector<uint8_t> bytes(static_cast<size_t>(GFX_PLANE_BYTES_PER_ROW * GFX_HEIGHT_DOTS), 0);
     if (plane_bit < 0 || plane_bit > 3) return bytes;
     const uint8_t mask = static_cast<uint8_t>(1u << plane_bit);
-    const uint8_t* dots = shown_page();
+    const uint8_t* dots = shown_dots();
     for (size_t i = 0; i < bytes.size(); ++i) {
         const uint8_t* eight = dots + i * 8;
         uint8_t byte = 0;
@@ -164,13 +181,20 @@ void gfx_copy_page(int from_page, int to_page) {
     const bool known = (from_page == 0 || from_page == 1) && (to_page == 0 || to_page == 1);
     if (!known || from_page == to_page) return;
     GfxState& g = state();
-    g.pages[static_cast<size_t>(to_page)] = g.pages[static_cast<size_t>(from_page)];
+    // While page 1 is owed page 0 as it stands, the two are alike already.
+    if (to_page == 1) {
+        g.copy_owed = true;
+    } else if (!g.copy_owed) {
+        if (g.drawn[0] || g.drawn[1]) g.pages[0] = g.pages[1];
+        g.drawn[0] = g.drawn[1];
+    }
     record_copy(from_page, to_page);
     if (to_page == 0) mark_changed();
 }
 
 void gfx_scroll(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
+    if (state().copy_owed) pay_copy_owed(state());
     static Page moved;
     moved.fill(0);
     const Page& page = state().pages[0];
@@ -189,7 +213,7 @@ void gfx_scroll(int dx, int dy) {
 }
 
 const uint8_t* gfx_pixels() {
-    return shown_page();
+    return shown_dots();
 }
 
 // Folding the change flag in here means any number of changes between two

@@ -58,6 +58,15 @@ struct GfxSettings {
 
 struct GfxState : GfxSettings {
     std::array<Page, 2> pages{};
+    // False while a page is known to hold only colour 0. The pages start as
+    // the zero memory the program is loaded with, and a reset or clear of a
+    // page nothing was drawn on then touches none of its memory: each first
+    // touch of a memory page costs the host a page fault.
+    std::array<bool, 2> drawn{};
+    // True while page 1 is to hold what page 0 holds now. The copy is made
+    // only when page 0 is next drawn on, so a graph that is written out and
+    // never drawn over costs no copy and no memory for its second page.
+    bool copy_owed = false;
 };
 
 GfxSettings power_on_settings();
@@ -69,7 +78,18 @@ inline GfxState& state() {
 }
 int default_palette_value(int index);
 
+// Makes the copy of page 0 that page 1 is owed, before page 0 changes.
+void pay_copy_owed(GfxState& g);
+
+// For drawing on page 0; reading goes through shown_dots(), which leaves
+// the page as clean as it was.
 inline uint8_t* shown_page() {
+    GfxState& g = state();
+    if (g.copy_owed) pay_copy_owed(g);
+    g.drawn[0] = true;
+    return g.pages[0].data();
+}
+inline const uint8_t* shown_dots() {
     return state().pages[0].data();
 }
 inline void mark_changed() {
@@ -123,7 +143,9 @@ bool record_arc(Dot centre, int64_t rx, int64_t ry, uint8_t colour, bool full, d
 // caller that plots many dots passes the state it has already taken.
 inline void plot(GfxState& g, int64_t x, int64_t y, uint8_t colour) {
     if (!g.clip.contains(x, y)) return;
+    if (g.copy_owed) pay_copy_owed(g);
     g.pages[0][static_cast<size_t>(y * GFX_WIDTH_DOTS + x)] = colour;
+    g.drawn[0] = true;
     g.changed = true;
     if (g.record_plots) record_dot(x, y, colour);
 }

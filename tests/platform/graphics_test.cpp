@@ -87,6 +87,69 @@ TEST_F(PlaneTest, ClearingAllOrOnlyTheView) {
     EXPECT_EQ(dots_of_colour(3).size(), static_cast<size_t>(GFX_WIDTH_DOTS * GFX_HEIGHT_DOTS));
 }
 
+// A clear or a reset leaves untouched the memory of a page nothing was drawn
+// on, and a copy to page 1 waits for the next drawing on page 0, so every way
+// of drawing must count as drawing: one that did not would leave its dots
+// standing after the next clear or reach page 1's copy.
+TEST_F(PlaneTest, EveryWayOfDrawingIsWipedByClearAndReset) {
+    GfxImage image = gfx_image_make(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) gfx_image_set(image, x, y, 9);
+    }
+    struct Drawing {
+        const char* name;
+        std::function<void()> draw;
+        bool uses_page_1;
+    };
+    const Drawing drawings[] = {
+        {"line", [] { gfx_line(0, 0, 60, 30, 9); }, false},
+        {"filled box", [] { gfx_line(10, 10, 20, 20, 9, LineKind::FilledBox); }, false},
+        {"pset", [] { gfx_pset(100, 100, 9); }, false},
+        {"circle", [] { gfx_circle(110, 110, 14, 9); }, false},
+        {"paint", [] { gfx_paint(110, 110, 9, 15); }, false},
+        {"put", [&image] { gfx_put(80, 80, image, PutMode::Replace); }, false},
+        {"character", [] { gfx_put_char(40, 40, 0x8341, 9); }, false},
+        {"copy from page 1",
+         [] {
+             gfx_pset(5, 5, 9);
+             gfx_copy_page(0, 1);
+             gfx_clear_all();
+             gfx_copy_page(1, 0);
+         },
+         true},
+        {"scroll",
+         [] {
+             gfx_pset(5, 5, 9);
+             gfx_scroll(3, 0);
+         },
+         false},
+    };
+    for (const auto& [name, draw, uses_page_1] : drawings) {
+        gfx_reset();
+        draw();
+        EXPECT_GT(count_set_dots(), 0) << name;
+        gfx_clear_all();
+        EXPECT_EQ(count_set_dots(), 0) << name << ", cleared";
+        draw();
+        gfx_copy_page(0, 1);
+        gfx_reset();
+        EXPECT_EQ(count_set_dots(), 0) << name << ", reset";
+        gfx_copy_page(1, 0);
+        EXPECT_EQ(count_set_dots(), 0) << name << ", second page after the reset";
+        draw();
+        gfx_view(0, 0, 639, 399);
+        gfx_clear_view();
+        EXPECT_EQ(count_set_dots(), 0) << name << ", view cleared";
+        // Page 1 keeps the page as it was when copied, whatever is drawn after.
+        if (uses_page_1) continue;
+        gfx_reset();
+        gfx_copy_page(0, 1);
+        draw();
+        gfx_copy_page(1, 0);
+        EXPECT_EQ(count_set_dots(), 0) << name << ", drawn after a copy to page 1";
+    }
+}
+
 TEST_F(PlaneTest, PagesCopyBothWays) {
     gfx_line(5, 5, 60, 30, 7);
     const DotSet drawn = dots_of_colour(7);
