@@ -126,16 +126,28 @@ DosError passing_file_open(const std::string& target, PassingFile& file, int& fd
     return DosError::FileAlreadyExists;
 }
 
-DosError passing_file_commit(const PassingFile& file, int fd) {
+DosError passing_file_commit(const PassingFile& file, int fd, Durability durability) {
+    const bool on_disk = durability == Durability::OnDisk;
     DosError error = DosError::None;
-    if (fsync(fd) != 0) error = dosErrorFromErrno(errno);
-    if (close(fd) != 0 && error == DosError::None) error = dosErrorFromErrno(errno);
-    if (error == DosError::None && rename(file.path.c_str(), file.target.c_str()) != 0)
-        error = dosErrorFromErrno(errno);
+    int failure = 0;
+    if (on_disk && fsync(fd) != 0) {
+        failure = errno;
+        error = dosErrorFromErrno(failure);
+    }
+    if (close(fd) != 0 && error == DosError::None) {
+        failure = errno;
+        error = dosErrorFromErrno(failure);
+    }
+    if (error == DosError::None && rename(file.path.c_str(), file.target.c_str()) != 0) {
+        failure = errno;
+        error = dosErrorFromErrno(failure);
+    }
     if (error != DosError::None) {
         unlink(file.path.c_str());
+        errno = failure;
         return error;
     }
+    if (!on_disk) return DosError::None;
     // The rename itself reaches the disk only with its directory. File
     // systems that cannot sync a directory say so; only a failing disk
     // counts.

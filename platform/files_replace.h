@@ -22,9 +22,16 @@ struct PassingFile {
 // new file takes the permissions (and, where the host allows, the owner) of
 // the file it replaces.
 DosError passing_file_open(const std::string& target, PassingFile& file, int& fd);
-// Flushes the file to the disk, renames it over the target and flushes the
-// directory. fd is closed and the passing file gone whatever happens.
-DosError passing_file_commit(const PassingFile& file, int fd);
+// How far a commit goes before it returns. A save of the user's own data
+// waits until the new file and its name are on the disk. A picture made from
+// that data only has to take the old one's place whole; its writing back is
+// left to the host, as with any other program's output.
+enum class Durability { OnDisk, Replaced };
+
+// Renames the file over the target, for OnDisk after flushing it to the disk
+// and then flushing the directory. fd is closed and the passing file gone
+// whatever happens; on failure errno is that of the failing call.
+DosError passing_file_commit(const PassingFile& file, int fd, Durability durability = Durability::OnDisk);
 // Closes and removes the passing file; the target stays as it was.
 void passing_file_drop(const PassingFile& file, int fd);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/cairo_on_demand.h"
+#include "platform/files_replace.h"
 #include "platform/graphics.h"
 #include "platform/graphics_record.h"
 #include "platform/png_palette.h"
@@ -34,14 +35,13 @@ std::string system_reason(const std::string& what, int error_number) {
     return what + ": " + std::strerror(error_number);
 }
 
-// ---- The file: an exclusive temporary name, renamed once complete.
+// ---- The file: a passing file beside the target, renamed once complete.
 
 class PendingFile {
 public:
     explicit PendingFile(const std::string& target) : target_(target) {}
     ~PendingFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!temp_.empty()) ::unlink(temp_.c_str());
+        if (fd_ >= 0) passing_file_drop(passing_, fd_);
     }
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
@@ -49,12 +49,14 @@ public:
     std::string open() {
         const std::filesystem::path target(target_);
         if (target.filename().empty()) return target_ + ": not a file name";
-        const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-        std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-        // mkstemp opens with O_CREAT | O_EXCL, so the name is ours alone.
-        fd_ = ::mkstemp(pattern.data());
-        if (fd_ < 0) return system_reason("cannot create a file in " + dir.string(), errno);
-        temp_ = pattern;
+        struct stat old {};
+        if (::stat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return target_ + ": is a directory";
+        errno = 0;
+        if (passing_file_open(target_, passing_, fd_) != DosError::None) {
+            const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+            fd_ = -1;
+            return system_reason("cannot create a file in " + dir, errno != 0 ? errno : EACCES);
+        }
         return "";
     }
     int fd() const { return fd_; }
@@ -63,44 +65,20 @@ public:
     }
     int write_error() const { return write_errno_; }
 
-    // The new file takes the permissions of the one it replaces, or those a
-    // new file gets under the umask.
+    // Nothing waits for the disk: the picture is made again from its data,
+    // and the rename alone keeps the old file until the new one is whole.
     std::string commit() {
         if (write_errno_ != 0) return system_reason("cannot write " + target_, write_errno_);
-        struct stat old {};
-        mode_t mode = 0;
-        if (::stat(target_.c_str(), &old) == 0) {
-            if (S_ISDIR(old.st_mode)) return target_ + ": is a directory";
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0)
-            return system_reason("cannot write " + target_, errno);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) return system_reason("cannot write " + target_, errno);
-        if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        if (passing_file_commit(passing_, fd, Durability::Replaced) != DosError::None)
             return system_reason("cannot write " + target_, errno);
-        temp_.clear();
-        sync_directory();
         return "";
     }
 
 private:
-    void sync_directory() const {
-        const std::filesystem::path target(target_);
-        const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-        const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return;
-        ::fsync(fd);
-        ::close(fd);
-    }
-
     std::string target_;
-    std::string temp_;
+    PassingFile passing_;
     int fd_ = -1;
     int write_errno_ = 0;
 };

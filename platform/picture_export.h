@@ -1,8 +1,8 @@
 #pragma once
 // Writing the graphics plane to a host file a desktop can open: PNG from its
 // dots, SVG and PDF from the shapes it was drawn with (graphics_record.h).
-// The file appears whole or not at all: it is written under an exclusive
-// temporary name in the same directory and renamed over the target when
+// The file appears whole or not at all: it is written as a passing file in
+// the same directory (files_replace.h) and renamed over the target when
 // complete.
 
 #include <array>

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "platform/files_replace.h"
 #include "platform/graphics.h"
 #include "platform/graphics_record.h"
 #include "platform/temp_dir.h"
@@ -208,6 +209,29 @@ TEST_F(PictureExportTest, FailedWriteLeavesNothingAndKeepsTheOldFile) {
         << "a temporary file was left behind";
     EXPECT_NE(picture_write(dir_.file("x.png"), request(PictureFormat::Png, 9)), "");
     EXPECT_FALSE(dir_.exists("x.png"));
+}
+
+// The picture grows under a passing name, which no file list shows and
+// which a later write clears away when an export was cut short; and like a
+// save it replaces the file a symbolic link names, keeping the link.
+TEST_F(PictureExportTest, PictureGrowsAsAPassingFileAndKeepsALink) {
+    drawLevelPicture();
+    std::vector<std::string> passing;
+    passing_names_from([&passing] {
+        passing.push_back("picture0test");
+        return passing.back();
+    });
+    fs::create_directory(dir_.file("real"));
+    std::ofstream(dir_.file("real/g.png")) << "old";
+    fs::create_symlink("real/g.png", dir_.file("g.png"));
+    const std::string error = picture_write(dir_.file("g.png"), request(PictureFormat::Png));
+    passing_names_from({});
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(passing.size(), 1u);
+    EXPECT_TRUE(is_passing_name(".velna-save-" + passing.front()));
+    EXPECT_TRUE(fs::is_symlink(dir_.file("g.png")));
+    EXPECT_EQ(read_text_file(dir_.file("real/g.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.file("real")), fs::directory_iterator()), 1);
 }
 
 TEST_F(PictureExportTest, ReplacedFileKeepsItsPermissions) {
