@@ -6,8 +6,7 @@
 # falls on both alike), once on 500 rows and once on 50. Prints the median
 # wall time and the median CPU time (user and system) of each, their ratios
 # and the peak resident memory of each. The CPU time is the fairer measure
-# on a busy machine, and it leaves out our export's wait for the disk to
-# take the picture (the fsync of the file and its directory).
+# on a busy machine.
 #
 #   bench/compare-peers.sh [VELNA_BINARY] [PAIRS]
 #
@@ -64,11 +63,6 @@ gnuplot_job() {
   } > "gnuplot-$table.gp"
 }
 
-now_us() {
-  local t="$EPOCHREALTIME"
-  echo "${t/./}"
-}
-
 # Median of the numbers on stdin.
 median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -82,13 +76,16 @@ perf="$(command -v perf || true)"
 [ -n "$perf" ] && ! "$perf" stat -x, -e task-clock -o /dev/null true 2> /dev/null && perf=""
 timed() {
   local start end cpu TIMEFORMAT='%3U %3S'
-  start="$(now_us)"
-  if ! cpu="$({ time "$@" > /dev/null 2> run.err; } 2>&1)"; then
+  # Everything between the two readings of the clock happens in this shell:
+  # a command substitution around the run would add the fork and exit of a
+  # second shell to every run's time, a fair part of a run as short as ours.
+  start="${EPOCHREALTIME/./}"
+  if ! { time "$@" > /dev/null 2> run.err; } 2> run.time; then
     echo "compare-peers: failed: $* ($(head -c 300 run.err))" >&2
     exit 1
   fi
-  end="$(now_us)"
-  cpu="$(awk '{ printf "%d", ($1 + $2) * 1000000 }' <<< "$cpu")"
+  end="${EPOCHREALTIME/./}"
+  cpu="$(awk '{ printf "%d", ($1 + $2) * 1000000 }' run.time)"
   if [ -n "$perf" ]; then
     "$perf" stat -x, -e task-clock -o run.cpu "$@" > /dev/null 2> run.err
     cpu="$(awk -F, '$3 == "task-clock" { printf "%d", $1 * 1000 }' run.cpu)"

@@ -1,7 +1,9 @@
 #pragma once
-// PNG files of pictures with few colours: palette images, written for speed
-// (no filtering, fast deflate) as both the snaps and the export are written
-// far more often than they are kept. The files stay lossless.
+// PNG files of pictures with few colours: palette images, and the grey
+// pages of the printer. They are written for speed, as snaps, exports and
+// pages are written far more often than they are kept: no filtering, and a
+// deflate stream that knows only the repeats such pictures are made of.
+// The files stay lossless.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,10 @@ using PngByteSink = std::function<bool(const uint8_t* bytes, size_t size)>;
 
 // Empty on success, else a one-line reason.
 std::string png_write_palette(const PalettePicture& picture, const PngByteSink& sink);
+
+// A page of black and white dots, one byte a dot (non-zero: black), as a
+// 1-bit grey PNG that states its resolution; empty for an empty page.
+std::string png_black_on_white(const uint8_t* dots, int width_dots, int height_dots, int dpi_x, int dpi_y);
 
 // The palette of the colours that 0x00RRGGBB pixels hold, in the order they
 // first appear, and each pixel's index into it; false when there are more

@@ -2,12 +2,12 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <png.h>
 
 #include <cmath>
 #include <memory>
 
 #include "platform/cairo_on_demand.h"
+#include "platform/png_palette.h"
 #include "platform/virtual_printer.h"
 
 namespace {
@@ -19,10 +19,6 @@ constexpr double A4_HEIGHT_POINTS = 297.0 / 25.4 * POINTS_AN_INCH;
 cairo_status_t append_to_string(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
-}
-
-void append_png(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
 
 }  // namespace
@@ -71,32 +67,5 @@ std::string printed_job_pdf(const PrintedJob& job) {
 }
 
 std::string printed_page_png(const PrinterPage& page, int dpi_x, int dpi_y) {
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr) return {};
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
-    }
-    png_set_write_fn(png, &out, append_png, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(page.width_dots),
-                 static_cast<png_uint_32>(page.height_dots), 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_pHYs(png, info, static_cast<png_uint_32>(std::lround(dpi_x / 0.0254)),
-                 static_cast<png_uint_32>(std::lround(dpi_y / 0.0254)), PNG_RESOLUTION_METER);
-    png_write_info(png, info);
-    // Grey 1 is white: a black dot is a clear bit.
-    std::vector<png_byte> row(static_cast<size_t>((page.width_dots + 7) / 8));
-    for (int y = 0; y < page.height_dots; ++y) {
-        std::fill(row.begin(), row.end(), png_byte{0xff});
-        const uint8_t* from =
-            page.dots.data() + static_cast<size_t>(y) * static_cast<size_t>(page.width_dots);
-        for (int x = 0; x < page.width_dots; ++x)
-            if (from[x]) row[static_cast<size_t>(x / 8)] &= static_cast<png_byte>(~(0x80 >> (x % 8)));
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return png_black_on_white(page.dots.data(), page.width_dots, page.height_dots, dpi_x, dpi_y);
 }

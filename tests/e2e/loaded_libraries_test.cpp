@@ -1,7 +1,7 @@
 // What a run maps: SDL only with a window and cairo only for a vector
-// picture or a printed page, so that a batch export of a PNG starts as
-// quickly as a program linked with libpng alone; and a cairo that does not
-// load fails the export it was wanted for, not the program.
+// picture or a printed page, so that a batch export of a PNG maps nothing
+// beyond the C library; and a cairo that does not load fails the export it
+// was wanted for, not the program.
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,15 @@ protected:
 TEST_F(LoadedLibraries, APngExportMapsNeitherSdlNorCairoAndAnSvgExportLoadsCairo) {
     ASSERT_EQ(export_to("g.png", {"LD_DEBUG=files"}), 0) << read("stderr.txt");
     const std::string png_run = read("stderr.txt");
-    EXPECT_NE(png_run.find("file=libpng16.so.16"), std::string::npos) << png_run;
-    EXPECT_EQ(png_run.find("libSDL2"), std::string::npos) << png_run;
-    EXPECT_EQ(png_run.find("libcairo"), std::string::npos) << png_run;
+    // The loader names each library it maps as "file=NAME [0];".
+    std::vector<std::string> mapped;
+    for (size_t at = png_run.find("file="); at != std::string::npos; at = png_run.find("file=", at + 1)) {
+        mapped.push_back(png_run.substr(at + 5, png_run.find_first_of(" \t\n", at) - at - 5));
+    }
+    EXPECT_FALSE(mapped.empty()) << png_run;
+    for (const std::string& name : mapped) {
+        EXPECT_TRUE(name == "libc.so.6" || name == "libm.so.6" || name == "libgcc_s.so.1") << name;
+    }
 
     ASSERT_EQ(export_to("g.svg", {"LD_DEBUG=files"}), 0) << read("stderr.txt");
     const std::string svg_run = read("stderr.txt");

@@ -9,9 +9,10 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb="$(ls "$out"/*.deb)"
 dpkg-deb --field "$deb" Package Version Depends
 # The window module and cairo are loaded while the program runs, not linked
-# to it: the package must still depend on what they need.
+# to it: the package must still depend on what they need. The program
+# writes its PNG files itself and needs no libpng.
 depends="$(dpkg-deb --field "$deb" Depends)"
-for needed in libcairo2 libsdl2-2.0-0 libpng16-16; do
+for needed in libcairo2 libsdl2-2.0-0; do
   [[ ", $depends," == *", $needed "* ]] || { echo "the package does not depend on $needed"; exit 1; }
 done
 dpkg-deb --contents "$deb" >"$out/contents"

@@ -92,6 +92,83 @@ TEST(PngPalette, RandomPicturesComeBackDotForDotAtTheSmallestDepth) {
     }
 }
 
+// Pictures made the way graphs are: rows of long runs, rows that repeat the
+// one above, short bursts of other colours, and edges where a run or a
+// repeat stops one byte short of a match or reaches past the longest one.
+TEST(PngPalette, RunsAndRepeatedRowsComeBackDotForDot) {
+    std::mt19937 random(21);
+    for (const int colours : {2, 4, 16, 200}) {
+        for (const int width : {1, 3, 9, 517, 640, 2600}) {
+            const int height = 37;
+            std::vector<uint8_t> indices(static_cast<size_t>(width) * height);
+            for (int y = 0; y < height; ++y) {
+                uint8_t* row = indices.data() + static_cast<size_t>(y) * width;
+                const int kind = static_cast<int>(random() % 4);
+                if (y > 0 && kind == 0) {
+                    std::copy(row - width, row, row);  // the row above again
+                    if (random() % 2 != 0) row[random() % width] = static_cast<uint8_t>(random() % colours);
+                    continue;
+                }
+                int x = 0;
+                while (x < width) {
+                    const int length = static_cast<int>(random() % (kind == 1 ? 4 : 700)) + 1;
+                    const auto colour = static_cast<uint8_t>(random() % colours);
+                    for (int k = 0; k < length && x < width; ++k, ++x) row[x] = colour;
+                }
+            }
+            for (const int scale : {1, 3}) {
+                PalettePicture picture;
+                picture.width_dots = width;
+                picture.height_dots = height;
+                picture.scale = scale;
+                for (int i = 0; i < colours; ++i) picture.palette.push_back(random() & 0xFFFFFF);
+                picture.indices = indices.data();
+                std::string error;
+                const Decoded decoded = decode(encode(picture, error));
+                SCOPED_TRACE(::testing::Message()
+                             << colours << " colours, " << width << " wide, scale " << scale);
+                ASSERT_EQ(error, "");
+                ASSERT_TRUE(decoded.ok);
+                ASSERT_EQ(decoded.width, width * scale);
+                int wrong = 0;
+                for (int y = 0; y < decoded.height; ++y) {
+                    for (int x = 0; x < decoded.width; ++x) {
+                        const uint8_t index = indices[static_cast<size_t>(y / scale) * width + x / scale];
+                        wrong +=
+                            decoded.rgb[static_cast<size_t>(y) * decoded.width + x] != picture.palette[index];
+                    }
+                }
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    }
+}
+
+TEST(PngPalette, APrintedPageIsOneBitGreyAtItsResolution) {
+    const int width = 1001;
+    const int height = 23;
+    std::vector<uint8_t> dots(static_cast<size_t>(width) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = y; x < width; x += 7 + y) dots[static_cast<size_t>(y) * width + x] = 1;
+    }
+    const std::string file = png_black_on_white(dots.data(), width, height, 360, 180);
+    const std::vector<uint8_t> bytes(file.begin(), file.end());
+    const Decoded decoded = decode(bytes);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.colour_type, PNG_COLOR_TYPE_GRAY);
+    EXPECT_EQ(decoded.bit_depth, 1);
+    ASSERT_EQ(decoded.width, width);
+    int wrong = 0;
+    for (size_t i = 0; i < dots.size(); ++i)
+        wrong += decoded.rgb[i] != (dots[i] != 0 ? 0x000000u : 0xFFFFFFu);
+    EXPECT_EQ(wrong, 0);
+    // 360 and 180 dots an inch in dots a metre, after the grey's header.
+    const size_t at = file.find("pHYs");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(file.substr(at + 4, 9), std::string("\x00\x00\x37\x5d\x00\x00\x1b\xaf\x01", 9));
+    EXPECT_EQ(png_black_on_white(dots.data(), 0, height, 360, 180), "");
+}
+
 TEST(PngPalette, ASinkThatRefusesOrABadPictureIsAnError) {
     const std::vector<uint8_t> indices(64, 0);
     PalettePicture picture{8, 8, {0xFFFFFF}, indices.data(), 1};
