@@ -39,8 +39,20 @@ TEST_F(LoadedLibraries, APngExportMapsNeitherSdlNorCairoAndAnSvgExportLoadsCairo
         mapped.push_back(png_run.substr(at + 5, png_run.find_first_of(" \t\n", at) - at - 5));
     }
     EXPECT_FALSE(mapped.empty()) << png_run;
+    // Only the C library, and the C++ library where the program is not
+    // built with its own part of it; a sanitized build adds its runtimes.
+#if defined(__SANITIZE_ADDRESS__)
+    const bool sanitized = true;
+#else
+    const bool sanitized = false;
+#endif
     for (const std::string& name : mapped) {
-        EXPECT_TRUE(name == "libc.so.6" || name == "libm.so.6" || name == "libgcc_s.so.1") << name;
+        const bool allowed = name == "libc.so.6" || name == "libm.so.6" || name == "libgcc_s.so.1" ||
+                             (!VELNA_RUNTIME_LINKED_IN && name == "libstdc++.so.6");
+        EXPECT_TRUE(allowed ||
+                    (sanitized && name.find("png") == std::string::npos &&
+                     name.find("SDL") == std::string::npos && name.find("cairo") == std::string::npos))
+            << name;
     }
 
     ASSERT_EQ(export_to("g.svg", {"LD_DEBUG=files"}), 0) << read("stderr.txt");
