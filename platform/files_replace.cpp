@@ -58,11 +58,20 @@ std::string final_target(const std::string& target) {
 // Gives the new file what the replaced one had. The owner can only be given
 // by a privileged user and the group only by one of its members; where the
 // host refuses, the file stays the saving user's, as any new file would be.
+// What the new file has already is not given again: each change is a
+// write to the disk's journal.
 void keep_owner_and_mode(int fd, const struct stat& old) {
-    if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    struct stat made {};
+    const bool known = fstat(fd, &made) == 0;
+    if (!known || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        }
     }
     // After the owner: a change of owner drops the set-id bits.
-    if (fchmod(fd, old.st_mode & 07777) != 0) {
+    if (!known || made.st_uid != old.st_uid || made.st_gid != old.st_gid ||
+        (made.st_mode & 07777) != (old.st_mode & 07777)) {
+        if (fchmod(fd, old.st_mode & 07777) != 0) {
+        }
     }
 }
 
