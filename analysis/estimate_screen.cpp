@@ -156,11 +156,16 @@ void computeEstimates(EstimateSession& s) {
     for (const char digit : s.active) {
         const int p = digit - '0';
         clearError();
-        // An unknown formula has no value and no fault: it shows as 0.
-        const float y = evaluateFit(p, doc.bestFormula[p], typed.x).value_or(0.0f);
+        const int k = doc.bestFormula[p];
+        const std::optional<float> y = evaluateFit(p, k, typed.x);
         const bool overflow = errorRaised();
-        printEstimate(s, p, estimateText(y, overflow));
-        row.estimates.emplace_back(p, overflow ? std::nullopt : std::optional<float>(y));
+        // An unknown formula has no value and no fault: the screen shows it
+        // as 0. The copy leaves its field empty instead, and takes nothing
+        // from a fit that could not be computed either: such coefficients
+        // stand for nothing, and a pasted 0 or 1 would pass for a result.
+        printEstimate(s, p, estimateText(y.value_or(0.0f), overflow));
+        const bool computed = k >= 1 && k <= FORMULA_COUNT && doc.fitStatus[k][p] == 0;
+        row.estimates.emplace_back(p, computed && !overflow ? y : std::nullopt);
     }
     s.estimates.push_back(std::move(row));
     advanceInputLine(s);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/graphics.h"
 #include "sheet_fixture.h"
 
@@ -45,6 +47,14 @@ protected:
         return row.substr(static_cast<std::size_t>(12 * p - 4), 13);
     }
     static std::string xOf(const SheetView& view, int line) { return view.rows[line].substr(0, 8); }
+    // Line n (from 1) of a text.
+    static std::string lineOf(const std::string& text, int n) {
+        std::istringstream in(text);
+        std::string line;
+        for (int i = 0; i < n && std::getline(in, line); ++i) {
+        }
+        return line;
+    }
     // The screen as it stands when the run ended.
     SheetView last() const { return machine.view(); }
 };
@@ -84,6 +94,33 @@ TEST_F(EstimateScreenTest, EachXGetsALineOfEstimates) {
     EXPECT_EQ(estimateOf(v, 7, 1), "-1           ");
     EXPECT_EQ(estimateOf(v, 5, 3), std::string(13, ' ')) << "series 3 has no points";
     EXPECT_EQ(v.cursor.row, 8);
+}
+
+// A pasted table must not hold a number the formula never gave: an estimate
+// without a value leaves its field empty, and its row keeps the tab so the
+// other columns stay where they belong.
+TEST_F(EstimateScreenTest, TheCopyLeavesAnEstimateWithoutAValueEmpty) {
+    struct Case {
+        int16_t formula;  // series 2's chosen formula
+        const char* atTwo;
+        const char* atMinusOne;
+        const char* why;
+    };
+    const Case cases[] = {
+        {3, "2\t5\t0.30103001", "-1\t-1\t", "no logarithm of -1"},
+        {2, "2\t5\t", "-1\t-1\t", "the exponential fit failed"},
+        {0, "2\t5\t", "-1\t-1\t", "no formula at all"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        doc.bestFormula[2] = c.formula;
+        type({"2", ENTER, "-1", ENTER, fkey(KeyNumber::Copy)});
+        EXPECT_FALSE(runScreen());
+        const std::string copied = clipboard_get_text();
+        EXPECT_EQ(lineOf(copied, 4), "X\tY 1\tY 2") << copied;
+        EXPECT_EQ(lineOf(copied, 5), c.atTwo) << c.why;
+        EXPECT_EQ(lineOf(copied, 6), c.atMinusOne) << c.why;
+    }
 }
 
 TEST_F(EstimateScreenTest, TheAreaScrollsFromItsLastLine) {
