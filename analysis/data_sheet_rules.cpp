@@ -44,13 +44,12 @@ double textNumberValue(std::string_view text) {
 
 TypedCell typedCellValue(std::string_view text) {
     if (trimRight(text).find_first_not_of(' ') == std::string::npos) return TypedCell{EMPTY_CELL, false};
-    const double value = textNumberValue(text);
-    const auto single = static_cast<float>(value);
     // Beyond the largest float32 the number would become infinite; below the
     // smallest it would vanish into a typed zero. Both would lose what the
     // user typed, so both are refused.
-    if (std::isinf(single) || (single == 0.0f && value != 0.0)) return TypedCell{0.0f, true};
-    return TypedCell{cellStore(single), false};
+    const std::optional<float> cell = storableCell(textNumberValue(text));
+    if (!cell) return TypedCell{0.0f, true};
+    return TypedCell{*cell, false};
 }
 
 SheetCopy makeSheetCopy(const Document& d) {

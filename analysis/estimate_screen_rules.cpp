@@ -1,10 +1,10 @@
 #include "analysis/estimate_screen_rules.h"
 
 #include <array>
-#include <cmath>
 
 #include "analysis/data_sheet_rules.h"
 #include "console/dialog_frame.h"
+#include "document/model/cell_code.h"
 #include "document/model/mode_codes.h"
 #include "document/model/number_text.h"
 #include "platform/text_screen.h"
@@ -104,8 +104,11 @@ std::string_view estimateTextOnLine(std::string_view text, int p) {
 TypedX typedX(std::string_view text) {
     TypedX typed;
     typed.empty = text.find_first_not_of(' ') == std::string_view::npos;
-    typed.x = static_cast<float>(textNumberValue(text));
-    typed.overflow = std::isinf(typed.x);
+    const double value = textNumberValue(text);
+    typed.x = static_cast<float>(value);
+    // An X too large for a cell is too large here; one too small to hold
+    // reads as 0, as it always has.
+    typed.overflow = cellRangeOf(value) == CellRange::TooLarge;
     return typed;
 }
 

@@ -1,7 +1,6 @@
 #include "analysis/sheet_clipboard.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -12,15 +11,6 @@
 #include "document/model/fixed_text.h"
 
 namespace {
-
-// A pasted number as the cell stores it, or nothing when no cell can hold it
-// (beyond the float32 range, or so small it would become zero).
-std::optional<float> storedNumber(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
-    const auto cell = static_cast<float>(value);
-    if (value != 0.0 && cell == 0.0f) return std::nullopt;
-    return cellStore(cell);
-}
 
 std::string joined(const std::vector<std::string>& fields) {
     std::string line;
@@ -121,7 +111,8 @@ PastePlan planPaste(const PastedTable& table, const SheetCopy& copy, const Docum
             const PastedCell& cell = table.rows[r][c];
             float stored = EMPTY_CELL;
             if (cell.kind == PastedKind::Number) {
-                const std::optional<float> number = storedNumber(cell.value);
+                // A pasted number keeps or loses its cell as a typed one would.
+                const std::optional<float> number = storableCell(cell.value);
                 if (number) {
                     stored = *number;
                 } else {

@@ -1,11 +1,10 @@
 #include "files/text_conversion_rules.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 
 #include "console/sjis_text.h"
+#include "document/model/cell_code.h"
 #include "platform/basic_number.h"
 #include "platform/encoding.h"
 #include "platform/text_screen.h"
@@ -336,8 +335,7 @@ FieldReading readField(const TextField& field, const FieldFormat& format) {
     }
     const BasicNumber number = scan_basic_number(text);
     if (number.length == 0 || number.length != text.size()) return {FieldKind::NotANumber, 0.0};
-    if (number.range == NumberRange::TooLarge || std::fabs(number.value) > FLT_MAX)
-        return {FieldKind::Overflow, 0.0};
+    if (cellRangeOf(number.value) == CellRange::TooLarge) return {FieldKind::Overflow, 0.0};
     return {FieldKind::Number, number.value};
 }
 

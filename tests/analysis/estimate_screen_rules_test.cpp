@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <string>
 
 #include "analysis/estimate_screen_rules.h"
@@ -41,9 +42,11 @@ TEST(EstimateValuesTest, TypedXIsReadAsACellIs) {
         bool empty;
         bool overflow;
     } cases[] = {
-        {"2", 2.0f, false, false},     {" -1.5e1", -15.0f, false, false}, {"abc", 0.0f, false, false},
-        {"", 0.0f, true, false},       {"1e39", 0.0f, false, true},       {"-1D400", 0.0f, false, true},
-        {"1e-50", 0.0f, false, false},
+        {"2", 2.0f, false, false},           {" -1.5e1", -15.0f, false, false},
+        {"abc", 0.0f, false, false},         {"", 0.0f, true, false},
+        {"1e39", 0.0f, false, true},         {"-1D400", 0.0f, false, true},
+        {"1e-50", 0.0f, false, false},       {"3.4028235e38", FLT_MAX, false, false},
+        {"3.4028236e38", 0.0f, false, true},
     };
     for (const auto& c : cases) {
         const TypedX typed = typedX(c.text);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <optional>
 #include <string>
 
 #include "analysis/data_sheet_rules.h"
 #include "analysis/sheet_clipboard.h"
 #include "document/model/document.h"
+#include "files/clipboard_table.h"
 
 namespace {
 
@@ -66,6 +69,46 @@ TEST_F(SheetClipboard, CellsAreStoredAsTypedOnesAndOnlyChangedValuesCountAsOverw
     applyPaste(plan, copy, d);
     EXPECT_EQ(copy.values[1][d.columnOrder[0]], ZERO_CODE);
     EXPECT_EQ(copy.texts[1][d.columnOrder[0]].substr(0, 1), "0");
+}
+
+// A number typed into a cell and the same number pasted into it must meet
+// the same fate at the edges of float32: whatever rounds to a finite float32
+// that is not a vanished zero is kept, the rest is refused (typing) or left
+// empty (pasting). The sheet's own copy writes the largest float32 as
+// 3.40282347e+38, a little beyond FLT_MAX as a double, and must paste back.
+TEST_F(SheetClipboard, TypedAndPastedNumbersShareTheFloatRange) {
+    struct Case {
+        const char* text;
+        std::optional<float> stored;  // nothing: refused
+    };
+    const float smallest = 1.40129846e-45f;
+    const Case cases[] = {
+        {"3.402823466E+38", FLT_MAX},
+        {"3.40282347E+38", FLT_MAX},
+        {"3.4028235E+38", FLT_MAX},
+        {"3.40282356E+38", FLT_MAX},
+        {"-3.4028235E+38", -FLT_MAX},
+        {"3.4028236E+38", std::nullopt},
+        {"-3.4028236E+38", std::nullopt},
+        {"1E39", std::nullopt},
+        {"1.4E-45", smallest},
+        {"-8E-46", -smallest},
+        {"7E-46", std::nullopt},
+        {"1E-50", std::nullopt},
+        {"0", ZERO_CODE},
+    };
+    for (const Case& c : cases) {
+        const TypedCell typed = typedCellValue(c.text);
+        EXPECT_EQ(typed.outOfRange, !c.stored) << "typed " << c.text;
+        if (c.stored) {
+            EXPECT_EQ(typed.stored, *c.stored) << "typed " << c.text;
+        }
+
+        const PastePlan plan = planPaste(readPastedTable(c.text), copy, d, 1, 0);
+        ASSERT_EQ(plan.cells.size(), 1u) << c.text;
+        EXPECT_EQ(plan.cells[0].stored, c.stored.value_or(EMPTY_CELL)) << "pasted " << c.text;
+        EXPECT_EQ(plan.unreadable, c.stored ? 0 : 1) << "pasted " << c.text;
+    }
 }
 
 TEST(SheetClipboardReport, SaysWhatWasLeftOutOrLeftEmpty) {

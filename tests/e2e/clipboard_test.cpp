@@ -71,6 +71,18 @@ TEST_F(Clipboard, CellsBeyondTheSheetAreLeftOutAndCounted) {
     EXPECT_EQ(last, "5000\t5001\t5002\t5003\t5004\t5005\t5006");
 }
 
+TEST_F(Clipboard, TheLargestFloatCopiedOutPastesBackAndOneBeyondItIsLeftEmpty) {
+    setClipboard("3.40282347e+38\t-3.4028235E+38\n3.4028236E+38\t1\n");
+    // The key after the message only takes it away.
+    ASSERT_EQ(runWithClipboard("C-V SNAP:message HOME C-C", {"-X"}), 3) << read("stderr.txt");
+    EXPECT_NE(snap("message").find(utf8(u8"数値として扱えない 1 個のデータを空欄にしました ....")),
+              std::string::npos)
+        << snap("message");
+    const std::string copied = read("clipboard.txt");
+    EXPECT_EQ(lineOf(copied, 2), "3.40282347e+38\t-3.40282347e+38\t\t\t\t\t") << copied;
+    EXPECT_EQ(lineOf(copied, 3), "\t1\t\t\t\t\t") << copied;
+}
+
 TEST_F(Clipboard, PastingOverValuesAsksFirstAndNoKeepsThem) {
     setClipboard("7\t8\n");
     // The cursor stays on Y1 of row 1, which holds 2.

@@ -152,6 +152,8 @@ TEST(TextConversionRules, AFieldReadsAsANumberOrAsEmptyButNeverAsAnInventedNumbe
         {"a dash", {"-", false}, comma, FieldKind::NotANumber, 0.0},
         {"n/a", {"n/a", false}, comma, FieldKind::NotANumber, 0.0},
         {"the largest float", {"3.4E38", false}, comma, FieldKind::Number, 3.4e38},
+        {"nine digits of it", {"3.40282347E38", false}, comma, FieldKind::Number, 3.40282347e38},
+        {"rounding beyond the largest float", {"3.4028236E38", false}, comma, FieldKind::Overflow, 0.0},
         {"beyond a float", {"4E38", false}, comma, FieldKind::Overflow, 0.0},
         {"beyond a double", {"1D999", false}, comma, FieldKind::Overflow, 0.0},
     };
