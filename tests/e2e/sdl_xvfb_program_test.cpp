@@ -62,20 +62,22 @@ std::string line_of(const std::string& text, int line) {
     return row;
 }
 
+// The runs see only the two drives of the work directory and no options
+// from the environment.
+std::vector<std::string> programEnvironment(const fs::path& work) {
+    return {"VELNA",
+            "TEMP",
+            "TMP",
+            "VELNA_DRIVES=A=" + (work / "a").string() + ";B=" + (work / "b").string(),
+            "HOME=" + (work / "home").string(),
+            "XDG_STATE_HOME=" + (work / "home" / "state").string()};
+}
+
 class SdlProgramTest : public xtest::WindowTest<::testing::TestWithParam<Scene>> {
 protected:
     SdlProgramTest() : WindowTest("program", {"a", "b/DATA"}) {}
 
-    // Both runs see only the two drives of the work directory and no
-    // options from the environment.
-    std::vector<std::string> environment() const {
-        return {"VELNA",
-                "TEMP",
-                "TMP",
-                "VELNA_DRIVES=A=" + (work_ / "a").string() + ";B=" + (work_ / "b").string(),
-                "HOME=" + (work_ / "home").string(),
-                "XDG_STATE_HOME=" + (work_ / "home" / "state").string()};
-    }
+    std::vector<std::string> environment() const { return programEnvironment(work_); }
 
     // Runs the keys headless and keeps the picture at the key wait where
     // they run out as <name>-end.png (and its text as <name>-end.txt).
@@ -132,6 +134,25 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
 
     xtest::on_display(display_.name, "xdotool key shift+y");
     EXPECT_EQ(windowEnded(20000), std::optional<int>(0)) << xtest::read_text(log);
+}
+
+// A second close request before the program has taken the first one's ESC
+// ends it at once. The end is thrown from the window module's handling of
+// the request and caught by the program's own run, through the frames of a
+// module that links the shared C++ library while the program carries its
+// own part of it.
+class SdlForcedCloseTest : public xtest::WindowTest<> {
+protected:
+    SdlForcedCloseTest() : WindowTest("forced-close", {"a", "b"}) {}
+};
+
+TEST_F(SdlForcedCloseTest, TwoCloseRequestsAtOnceEndTheProgram) {
+    const std::string log = (work_ / "window.log").string();
+    const std::string window_id =
+        openWindow({VELNA_BINARY, "-X"}, programEnvironment(work_), log, (work_ / "a").string());
+    ASSERT_FALSE(window_id.empty()) << "no window appeared: " << xtest::read_text(log);
+    ASSERT_TRUE(xtest::close_window(display_.name, window_id, 2));
+    EXPECT_EQ(windowEnded(20000), std::optional<int>(1)) << xtest::read_text(log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SdlProgramTest, ::testing::ValuesIn(scenes()),

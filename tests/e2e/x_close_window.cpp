@@ -9,7 +9,7 @@
 
 namespace xtest {
 
-bool close_window(const std::string& display, const std::string& window_id) {
+bool close_window(const std::string& display, const std::string& window_id, int requests) {
     Display* x = XOpenDisplay(display.c_str());
     if (x == nullptr) {
         return false;
@@ -22,7 +22,9 @@ bool close_window(const std::string& display, const std::string& window_id) {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
+    bool sent = true;
+    for (int i = 0; i < requests; ++i) sent = XSendEvent(x, window, False, NoEventMask, &event) != 0 && sent;
+    // One flush, so that the requests reach the window together.
     XFlush(x);
     XCloseDisplay(x);
     return sent;

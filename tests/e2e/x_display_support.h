@@ -84,7 +84,7 @@ inline bool focus(const std::string& display, const std::string& window_id, cons
 
 // Sends the window the close request of a window manager; false when the
 // display or the window could not be reached.
-bool close_window(const std::string& display, const std::string& window_id);
+bool close_window(const std::string& display, const std::string& window_id, int requests = 1);
 
 // A virtual X server on a display number of its own choosing.
 struct VirtualDisplay {
