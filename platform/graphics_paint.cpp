@@ -54,11 +54,19 @@ private:
 
     // One seed for each run of fillable dots next to the span is enough: the
     // run is found again from it when the seed is taken.
+    // The span lies within the clipping rectangle, so only the row needs
+    // checking; dots already filled are passed over 64 at a time.
     void seed_row(int64_t left, int64_t right, int64_t y) {
         if (y < clip_.top || y > clip_.bottom) return;
         bool in_run = false;
-        for (int64_t x = left; x <= right; ++x) {
-            const bool open = fillable(x, y);
+        size_t at = index(left, y);
+        for (int64_t x = left; x <= right; ++x, ++at) {
+            if (!in_run && at % 64 == 0 && right - x >= 63 && done_[at / 64] == ~uint64_t{0}) {
+                x += 63;
+                at += 63;
+                continue;
+            }
+            const bool open = !done(at) && page_[at] != boundary_;
             if (open && !in_run) seeds_.push_back(Dot{x, y});
             in_run = open;
         }

@@ -320,8 +320,12 @@ public:
         while (i < line_bytes_) {
             const size_t limit = std::min(line_bytes_ - i, LONGEST_MATCH);
             const uint8_t before = i > 0 ? line[i - 1] : last_;
-            const size_t run = rows_ > 0 || i > 0 ? run_of(line + i, before, limit) : 0;
-            const size_t up = above ? alike(line + i, above_.data() + i, limit) : 0;
+            // Most bytes that start no repeat already differ from the byte
+            // before and the byte above, and are not searched further.
+            const bool may_run = (rows_ > 0 || i > 0) && line[i] == before;
+            const bool may_repeat = above && line[i] == above_[i];
+            const size_t run = may_run ? run_of(line + i, before, limit) : 0;
+            const size_t up = may_repeat ? alike(line + i, above_.data() + i, limit) : 0;
             if (run >= SHORTEST_MATCH && run >= up) {
                 add_match(run, false);
                 i += run;
