@@ -112,6 +112,12 @@ if [ -n "$perf" ]; then
 else
   echo "cpu:     user and system time by the shell, to the millisecond (perf is not installed)"
 fi
+# What any process costs here, for reading the times below: the start and
+# end of /bin/true, timed the same way.
+: > true.times
+for ((i = 0; i < pairs; ++i)); do timed /bin/true >> true.times; done
+true_us="$(cut -d ' ' -f 1 true.times | median)"
+awk -v t="$true_us" 'BEGIN { printf "floor:   /bin/true %.2f ms\n", t / 1000 }'
 for rows in 500 50; do
   table="table$rows.txt"
   make_table "$rows" "$table"
