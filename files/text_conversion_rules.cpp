@@ -1,7 +1,9 @@
 #include "files/text_conversion_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "console/sjis_text.h"
 #include "document/model/cell_code.h"
@@ -218,6 +220,15 @@ std::string joinedReport(const ReportParts& parts) {
 bool looksLikeUtf8(std::string_view bytes) {
     bool beyondAscii = false;
     for (std::size_t pos = 0; pos < bytes.size();) {
+        // Eight ASCII bytes at a time: most texts of numbers are nothing else.
+        if (pos + sizeof(uint64_t) <= bytes.size()) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + pos, sizeof eight);
+            if ((eight & 0x8080808080808080u) == 0) {
+                pos += sizeof eight;
+                continue;
+            }
+        }
         if (static_cast<uint8_t>(bytes[pos]) < 0x80) {
             ++pos;
             continue;
@@ -243,12 +254,36 @@ DecodedText decodedText(std::string_view bytes) {
     return decoded;
 }
 
+namespace {
+
+// Where the line from pos ends: at its CR or LF, or at the end of the text.
+// Eight bytes are looked at a time; in a word with no zero byte, x - 0x01..
+// borrows into the top bit of a byte only below a byte that is zero, so the
+// lowest flagged byte is the first CR or LF.
+std::size_t lineEnd(std::string_view text, std::size_t pos) {
+    constexpr uint64_t ONES = 0x0101010101010101u;
+    constexpr uint64_t TOPS = 0x8080808080808080u;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; pos + sizeof(uint64_t) <= text.size(); pos += sizeof(uint64_t)) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + pos, sizeof eight);
+            const uint64_t lf = eight ^ (ONES * '\n');
+            const uint64_t cr = eight ^ (ONES * '\r');
+            const uint64_t found = ((lf - ONES) & ~lf & TOPS) | ((cr - ONES) & ~cr & TOPS);
+            if (found != 0) return pos + static_cast<std::size_t>(std::countr_zero(found) / 8);
+        }
+    }
+    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') ++pos;
+    return pos;
+}
+
+}  // namespace
+
 std::vector<std::string> textLines(std::string_view text) {
     text = text.substr(0, text.find(END_OF_TEXT));
     std::vector<std::string> lines;
     for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const std::size_t end = lineEnd(text, pos);
         lines.emplace_back(text.substr(pos, end - pos));
         pos = end + 1;
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;

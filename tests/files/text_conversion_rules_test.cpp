@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,35 @@ TEST(TextConversionRules, LinesEndAtCrLfLfOrALoneCrAndTheTextAtCtrlZ) {
                         "garbage\r\n"),
               (Lines{"1,2"}));
     EXPECT_EQ(textLines(""), Lines{});
+}
+
+// Lines are found eight bytes at a time, so the ends are tried at every
+// place in a word, beside bytes one off CR and LF and their high-bit twins.
+TEST(TextConversionRules, LineEndsAreFoundAtEveryPlaceOfAWord) {
+    const char alphabet[] = {'1', ',', '\t', '\r', '\n', '\x0b', '\x0c', '\x0e', '\x8a', '\x8d', '\x95'};
+    std::mt19937 random(8);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 40, 'x');
+        for (char& c : text) c = alphabet[random() % sizeof alphabet];
+        std::vector<std::string> expected;
+        for (std::size_t pos = 0; pos < text.size();) {
+            std::size_t end = pos;
+            while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+            expected.push_back(text.substr(pos, end - pos));
+            pos = end + 1;
+            if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++pos;
+        }
+        ASSERT_EQ(textLines(text), expected) << round;
+    }
+}
+
+TEST(TextConversionRules, AUtf8CharacterIsSeenAfterAnyRunOfAscii) {
+    for (std::size_t ascii = 0; ascii < 20; ++ascii) {
+        const std::string before(ascii, '7');
+        EXPECT_TRUE(looksLikeUtf8(before + "\xe3\x81\x82" + "1,2")) << ascii;
+        EXPECT_FALSE(looksLikeUtf8(before + "\x82\xa0" + "1,2")) << ascii;  // Shift-JIS
+        EXPECT_FALSE(looksLikeUtf8(before + "1,2")) << ascii;               // nothing beyond ASCII
+    }
 }
 
 TEST(TextConversionRules, TheFormatComesFromTheDelimitersOutsideQuotes) {
