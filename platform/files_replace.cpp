@@ -62,16 +62,14 @@ std::string final_target(const std::string& target) {
 // write to the disk's journal.
 void keep_owner_and_mode(int fd, const struct stat& old) {
     struct stat made {};
-    const bool known = fstat(fd, &made) == 0;
-    if (!known || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
-        if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        }
+    const bool owner_differs =
+        fstat(fd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid;
+    if (owner_differs && fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
     }
     // After the owner: a change of owner drops the set-id bits.
-    if (!known || made.st_uid != old.st_uid || made.st_gid != old.st_gid ||
-        (made.st_mode & 07777) != (old.st_mode & 07777)) {
-        if (fchmod(fd, old.st_mode & 07777) != 0) {
-        }
+    if ((owner_differs || (made.st_mode & 07777) != (old.st_mode & 07777)) &&
+        fchmod(fd, old.st_mode & 07777) != 0) {
     }
 }
 
@@ -137,24 +135,14 @@ DosError passing_file_open(const std::string& target, PassingFile& file, int& fd
 
 DosError passing_file_commit(const PassingFile& file, int fd, Durability durability) {
     const bool on_disk = durability == Durability::OnDisk;
-    DosError error = DosError::None;
     int failure = 0;
-    if (on_disk && fsync(fd) != 0) {
-        failure = errno;
-        error = dosErrorFromErrno(failure);
-    }
-    if (close(fd) != 0 && error == DosError::None) {
-        failure = errno;
-        error = dosErrorFromErrno(failure);
-    }
-    if (error == DosError::None && rename(file.path.c_str(), file.target.c_str()) != 0) {
-        failure = errno;
-        error = dosErrorFromErrno(failure);
-    }
-    if (error != DosError::None) {
+    if (on_disk && fsync(fd) != 0) failure = errno;
+    if (close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && rename(file.path.c_str(), file.target.c_str()) != 0) failure = errno;
+    if (failure != 0) {
         unlink(file.path.c_str());
         errno = failure;
-        return error;
+        return dosErrorFromErrno(failure);
     }
     if (!on_disk) return DosError::None;
     // The rename itself reaches the disk only with its directory. File

@@ -53,9 +53,9 @@ private:
     }
 
     // One seed for each run of fillable dots next to the span is enough: the
-    // run is found again from it when the seed is taken.
-    // The span lies within the clipping rectangle, so only the row needs
-    // checking; dots already filled are passed over 64 at a time.
+    // run is found again from it when the seed is taken. The span lies
+    // within the clipping rectangle, so only the row needs checking, and
+    // dots already filled are passed over 64 at a time.
     void seed_row(int64_t left, int64_t right, int64_t y) {
         if (y < clip_.top || y > clip_.bottom) return;
         bool in_run = false;

@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,13 +48,15 @@ public:
     std::string open() {
         const std::filesystem::path target(target_);
         if (target.filename().empty()) return target_ + ": not a file name";
-        struct stat old {};
-        if (::stat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return target_ + ": is a directory";
         errno = 0;
         if (passing_file_open(target_, passing_, fd_) != DosError::None) {
-            const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+            const int error_number = errno != 0 ? errno : EACCES;
             fd_ = -1;
-            return system_reason("cannot create a file in " + dir, errno != 0 ? errno : EACCES);
+            struct stat old {};
+            if (::stat(target_.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
+                return target_ + ": is a directory";
+            const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
+            return system_reason("cannot create a file in " + dir, error_number);
         }
         return "";
     }

@@ -15,6 +15,13 @@ namespace {
 
 // ---- Check sums
 
+// Numbers in PNG and zlib are big-endian.
+void put_u32(std::string& out, uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, 4);
+}
+
 constexpr std::array<uint32_t, 256> CRC_TABLE = [] {
     std::array<uint32_t, 256> table{};
     for (uint32_t n = 0; n < 256; ++n) {
@@ -349,10 +356,7 @@ public:
     void finish() {
         write_block(true);
         stream_.finish();
-        const uint32_t sum = adler_.value();
-        const char bytes[4] = {static_cast<char>(sum >> 24), static_cast<char>(sum >> 16),
-                               static_cast<char>(sum >> 8), static_cast<char>(sum)};
-        out_.append(bytes, 4);
+        put_u32(out_, adler_.value());
     }
 
 private:
@@ -372,8 +376,9 @@ private:
         if (std::count_if(literal_counts_.begin(), literal_counts_.end(), [](uint32_t n) { return n != 0; }) <
             2)
             ++literal_counts_[0];
+        // A row is two bytes at least, so a row back is never code 0.
         ++distance_counts_[0];
-        ++distance_counts_[row_back_.symbol == 0 ? 1 : row_back_.symbol];
+        ++distance_counts_[row_back_.symbol];
         const std::vector<uint8_t> literal_lengths =
             code_lengths(literal_counts_.data(), LITERAL_SYMBOLS, LONGEST_CODE);
         const std::vector<uint8_t> distance_lengths =
@@ -476,12 +481,6 @@ private:
 };
 
 // ---- The file
-
-void put_u32(std::string& out, uint32_t value) {
-    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    out.append(bytes, 4);
-}
 
 void put_chunk(std::string& out, const char* type, const std::string& data) {
     put_u32(out, static_cast<uint32_t>(data.size()));

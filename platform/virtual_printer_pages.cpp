@@ -3,9 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <cmath>
-#include <memory>
-
 #include "platform/cairo_on_demand.h"
 #include "platform/png_palette.h"
 #include "platform/virtual_printer.h"

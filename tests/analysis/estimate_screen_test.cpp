@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,14 +46,6 @@ protected:
         return row.substr(static_cast<std::size_t>(12 * p - 4), 13);
     }
     static std::string xOf(const SheetView& view, int line) { return view.rows[line].substr(0, 8); }
-    // Line n (from 1) of a text.
-    static std::string lineOf(const std::string& text, int n) {
-        std::istringstream in(text);
-        std::string line;
-        for (int i = 0; i < n && std::getline(in, line); ++i) {
-        }
-        return line;
-    }
     // The screen as it stands when the run ended.
     SheetView last() const { return machine.view(); }
 };

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/screen_text.h"
 #include "window_test.h"
 #include "x_display_support.h"
 
@@ -52,14 +52,6 @@ std::vector<Scene> scenes() {
          "F2 1 F1 1 Return 2 period 5 Return 2 Return minus 4 Return 3 Return 7 Return F3",
          utf8(u8"データが保存されていません。終了しますか (Y:終了 N:中止 S:保存後終了)?  N")},
     };
-}
-
-std::string line_of(const std::string& text, int line) {
-    std::istringstream in(text);
-    std::string row;
-    for (int i = 0; i < line && std::getline(in, row); ++i) {
-    }
-    return row;
 }
 
 // The runs see only the two drives of the work directory and no options
@@ -106,7 +98,7 @@ TEST_P(SdlProgramTest, WindowShowsTheHeadlessScreenAndAsksBeforeClosing) {
     ASSERT_TRUE(waiting);
     const std::optional<Picture> asking = headless(scene.script + " ESC", "asking");
     ASSERT_TRUE(asking);
-    const std::string question_line = line_of(xtest::read_text((work_ / "asking-end.txt").string()), 25);
+    const std::string question_line = lineOf(xtest::read_text((work_ / "asking-end.txt").string()), 25);
     ASSERT_NE(question_line.find(scene.question), std::string::npos) << question_line;
 
     const std::string log = (work_ / "window.log").string();

@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "support/png_picture.h"
 #include "support/process.h"
+#include "support/screen_text.h"
 #include "support/test_data.h"
 
 // Key scripts are UTF-8, while the narrow literals of the tests are Shift-JIS.
@@ -115,13 +116,6 @@ protected:
     static uint32_t rgbOfGrb(int grb) {
         const uint32_t g = (grb >> 8) & 15, r = (grb >> 4) & 15, b = grb & 15;
         return (r * 17) << 16 | (g * 17) << 8 | (b * 17);
-    }
-    static std::string lineOf(const std::string& text, int line) {
-        std::istringstream in(text);
-        std::string row;
-        for (int i = 0; i < line && std::getline(in, row); ++i) {
-        }
-        return row;
     }
     std::string prefix() const { return (dir / "snap-").string(); }
 

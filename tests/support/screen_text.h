@@ -2,6 +2,7 @@
 // Reading the text screen back as the program's own bytes, for the tests of
 // every screen.
 
+#include <sstream>
 #include <string>
 
 #include "platform/text_screen.h"
@@ -28,4 +29,14 @@ inline std::string screenRowBytes(int row) {
 inline std::string screenRowTrimmed(int row) {
     const std::string text = screenRowBytes(row);
     return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Line n (from 1) of a text, as a dump of the screen or the clipboard holds
+// it; empty past its end.
+inline std::string lineOf(const std::string& text, int n) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < n && std::getline(in, line); ++i) {
+    }
+    return line;
 }
